@@ -1,0 +1,27 @@
+# How everything is compiled. Each target links brinco_options.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
+if(NOT CMAKE_BUILD_TYPE)
+  set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
+endif()
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
+set(BRINCO_ASSET_DIR "${PROJECT_BINARY_DIR}/assets" CACHE PATH "Where the baked assets go")
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE}")
+endif()
+
+add_library(brinco_options INTERFACE)
+target_include_directories(brinco_options INTERFACE "${PROJECT_SOURCE_DIR}/src")
+target_compile_options(brinco_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Werror
+  # Table rows name only the fields in which they differ from the defaults.
+  -Wno-missing-field-initializers
+  # A fused multiply-add rounds differently, and recorded runs must replay on every machine.
+  -ffp-contract=off)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/shape.hpp"
+
+namespace brinco::engine {
+
+/// How a sprite's pictures are made. Only the bake and the renderer care.
+struct Artwork {
+  /// The sprite whose texture shows this one: itself, the one it is like, or none if it is blank.
+  std::string texture;
+  /// The sheet element of each picture. A single one is sampled along its animation.
+  std::vector<std::string> elements;
+  /// What is baked of the element, in sheet units about its origin.
+  Box window;
+  /// Texels to a sheet unit.
+  double density = 1;
+  bool tile = false;
+  /// Drawn upside down, about the origin.
+  bool flip = false;
+};
+
+/// All that the simulation knows of a picture. No image is needed to have it.
+struct Sprite {
+  std::string name;
+  /// The name of the manifest that lists it, without folder or extension.
+  std::string sheet;
+  /// What the picture covers, in game pixels about the origin.
+  Box bounds;
+  Shape shape;
+  int pictures = 1;
+  /// How many frames each picture lasts.
+  int hold = 1;
+  Artwork artwork;
+
+  int frames() const { return pictures * hold; }
+  bool blank() const { return artwork.texture.empty(); }
+};
+
+}  // namespace brinco::engine
