@@ -1,0 +1,85 @@
+// Bakes one SVG sheet into textures, as docs/art.md describes.
+
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <regex>
+
+#include "contact_sheet.hpp"
+#include "engine/data_file.hpp"
+#include "engine/sprite_manifest.hpp"
+#include "texture.hpp"
+
+namespace brinco::bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Job {
+  fs::path manifest;
+  fs::path out;
+  fs::path contact;
+  fs::path depfile;
+  std::string only;
+  ContactOptions contact_options;
+
+  fs::path sheet() const { return fs::path(manifest).replace_extension(".svg"); }
+};
+
+/// Tells the build that the depfile itself, which stands for the textures, was made of these files.
+void write_depfile(const fs::path& path, const std::set<fs::path>& sources) {
+  const auto escaped = [](const fs::path& file) {
+    return std::regex_replace(file.string(), std::regex("[ #]"), "\\$&");
+  };
+  std::ofstream file(path);
+  file << escaped(path) << ':';
+  for (const fs::path& source : sources) file << ' ' << escaped(source);
+  if (!(file << std::endl)) throw std::runtime_error("cannot write " + path.string());
+}
+
+void bake(const Job& job) {
+  const std::vector<engine::Sprite> sprites = engine::read_sprite_manifest(job.manifest);
+  const Sheet sheet(job.sheet());
+  const std::regex wanted(job.only);
+  if (!job.out.empty()) fs::create_directories(job.out);
+  std::vector<RenderedSprite> shown;
+  for (const engine::Sprite& sprite : sprites) {
+    if (sprite.artwork.texture != sprite.name || !std::regex_search(sprite.name, wanted)) continue;
+    RenderedSprite rendered = render(sheet, sprite);
+    if (!job.out.empty()) write_texture(rendered, job.out / (sprite.name + ".png"));
+    if (!job.contact.empty()) shown.push_back(std::move(rendered));
+  }
+  if (!job.contact.empty()) write_contact_sheet(shown, job.contact_options, job.contact);
+  if (!job.depfile.empty()) write_depfile(job.depfile, sheet.sources());
+}
+
+int run(const Job& job) {
+  try {
+    bake(job);
+    return EXIT_SUCCESS;
+  } catch (const engine::DataError& error) {
+    fmt::print(stderr, "{}\n", error.what());
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", job.sheet().string(), error.what());
+  }
+  return EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace brinco::bake
+
+int main(int argc, char** argv) {
+  brinco::bake::Job job;
+  CLI::App app("Bakes the sprites of one SVG sheet into textures.");
+  app.add_option("manifest", job.manifest, "The sheet's TOML manifest")->required();
+  app.add_option("--out", job.out, "Write one PNG for each sprite into this folder");
+  app.add_option("--only", job.only, "Take only the sprites that this regular expression finds");
+  app.add_option("--contact", job.contact, "Write a labelled overview to this PNG");
+  app.add_flag("--shapes", job.contact_options.shapes, "Show collision shapes in the overview");
+  app.add_option("--frames", job.contact_options.most_pictures,
+                 "Show at most this many pictures of a sprite in the overview")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--depfile", job.depfile, "List the files that were read, as a Make rule");
+  CLI11_PARSE(app, argc, argv);
+  return brinco::bake::run(job);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+#include "raster.hpp"
+
+namespace brinco::bake {
+
+/// Writes all the pictures of a sprite into one PNG, as engine::TextureLayout places them.
+void write_texture(const RenderedSprite& rendered, const std::filesystem::path& path);
+
+}  // namespace brinco::bake
