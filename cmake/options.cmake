@@ -9,8 +9,20 @@ if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
 endif()
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_SANITIZE
+  "-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 
 set(BRINCO_ASSET_DIR "${PROJECT_BINARY_DIR}/assets" CACHE PATH "Where the baked assets go")
+option(BRINCO_BAKE_ASSETS "Bake the art and sounds; otherwise another build has done so" ON)
+option(BUILD_TESTING "Build the tests" ON)
+
+# The code is checked with GCC 12. A warning that only another compiler knows must not keep anyone
+# from playing.
+set(checked_compiler OFF)
+if("${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}" MATCHES "^GNU 12")
+  set(checked_compiler ON)
+endif()
+option(BRINCO_WARNINGS_AS_ERRORS "Fail on a compiler warning" ${checked_compiler})
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -20,7 +32,7 @@ endif()
 add_library(brinco_options INTERFACE)
 target_include_directories(brinco_options INTERFACE "${PROJECT_SOURCE_DIR}/src")
 target_compile_options(brinco_options INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow -Werror
+  -Wall -Wextra -Wpedantic -Wshadow $<$<BOOL:${BRINCO_WARNINGS_AS_ERRORS}>:-Werror>
   # Table rows name only the fields in which they differ from the defaults.
   -Wno-missing-field-initializers
   # A fused multiply-add rounds differently, and recorded runs must replay on every machine.
