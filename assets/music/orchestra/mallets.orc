@@ -1,7 +1,7 @@
 ; Struck bars and bells.
 
 ; The bars are carved so that their overtones lie at 4 and 10 times the pitch, and a membrane on
-; each resonator adds the buzz of the marimbas of Chiapas. Low bars ring longer, and lie to the left.
+; each resonator adds the buzz of a Chiapas marimba. Low bars ring longer, and lie to the left.
 instr Marimba
   iRing = limit(1.1 * (440 / $PITCH) ^ 0.5, 0.5, 1.5)
   p3 = iRing * 0.8

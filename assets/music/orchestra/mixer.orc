@@ -14,8 +14,8 @@ instr Mixer
   aPlazaLeft, aPlazaRight reverbsc aSend, aSend, 0.8, 7500, sr, 0.4
 
   aRoom = 1 - gaDuck * 0.4
-  aLeft = gaLeft + (aEchoLeft + aPlazaLeft * 0.7) * aRoom
-  aRight = gaRight + (aEchoRight + aPlazaRight * 0.7) * aRoom
+  aLeft = gaLeft + (aEchoLeft + aPlazaLeft) * aRoom
+  aRight = gaRight + (aEchoRight + aPlazaRight) * aRoom
   outs butlp(buthp(aLeft, 26), 16000), butlp(buthp(aRight, 26), 16000)
   clear gaLeft, gaRight, gaReverb, gaEcho, gaDuck
 endin

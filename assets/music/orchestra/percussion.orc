@@ -2,10 +2,10 @@
 
 ; A gourd scraped with a stick for as long as the note lasts, faster toward the end.
 instr Guiro
-  aRidges mpulse 1, expon:k(p3 > 0.15 ? 0.011 : 0.006, p3, 0.004)
-  aScrape = aRidges * 6 + Hiss() * 0.35
+  aRidges mpulse 1, expon:k(p3 > 0.115 ? 0.013 : 0.007, p3, 0.004)
+  aScrape = aRidges * 8 + Hiss() * 0.16
   aGourd = butbp(aScrape, line:k(2500, p3, 3100), 700) + butbp(aScrape, 5200, 2200) * 0.6
-  Play aGourd * linseg:a(0, 0.002, 1, p3 * 0.8 - 0.002, 0.6, p3 * 0.2, 0), -1, $SEAT
+  Play aGourd * linseg:a(0, 0.002, 1, p3 * 0.8 - 0.002, 0.6, p3 * 0.2, 0), 0, $SEAT
 endin
 
 instr Shaker

@@ -16,8 +16,10 @@ endop
 
 ; The small, bright strumming guitar.
 instr Vihuela
-  aString = String($PITCH, 0.14, 1.2, 2500 + 4000 * $VELOCITY)
-  Play pareq(aString, 420, 1.5, 1.2, $PEAK) * Held(0.001, 0.07), -6, $SEAT, (p4 - 62) / 40
+  aString = String($PITCH, 0.1, 1.4, 3500 + 5000 * $VELOCITY)
+  aBody = pareq(buthp(aString, 240), 2000, 2, 0.7, $HIGH_SHELF)
+  aNails = butbp(Hiss(), 4200, 3000) * Decay(0.03) * 0.35
+  Play (aBody + aNails) * Held(0.001, 0.07), -5, $SEAT, (p4 - 62) / 40
 endin
 
 ; The nylon-strung melody guitar.

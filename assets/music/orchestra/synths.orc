@@ -51,5 +51,5 @@ giDrawbars ftgen 0, 0, 4096, 10, 1, 0.75, 0.5, 0.35, 0, 0.2, 0, 0.14
 ; The small electric organ of a cumbia band.
 instr Organ
   aTone = oscili:a(1, $PITCH * (1 + oscili:k(0.004, 6.6)), giDrawbars)
-  Play (aTone + Partial(0.4, $PITCH * 3, 0.2)) * Held(0.004, 0.05), -3, $SEAT
+  Play butlp(aTone + Partial(0.4, $PITCH * 3, 0.2), 4200) * Held(0.004, 0.05), -3, $SEAT
 endin

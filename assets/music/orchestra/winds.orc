@@ -31,7 +31,8 @@ giFluteWave ftgen 0, 0, 4096, 10, 1, 0.28, 0.16, 0.04, 0.02
 instr Flute
   kPitch = $PITCH * linseg:k(0.982, 0.05, 1) * Vibrato(0.007, 5.1)
   aNoise = Hiss()
-  aBreath = butbp(aNoise, $PITCH * 2, 250) * 0.5 + butbp(aNoise, 3200, 2500) * (0.04 + Decay(0.12) * 0.4)
+  aBreath = butbp(aNoise, $PITCH * 2, 250) * 0.5
+  aChiff = butbp(aNoise, 3200, 2500) * (0.03 + Decay(0.12) * 0.4)
   aTone = oscili:a(Vibrato(0.12, 5.1), kPitch, giFluteWave)
-  Play (aTone + aBreath) * Held(0.03, 0.14), -3, $SEAT
+  Play (aTone + aBreath + aChiff) * Held(0.03, 0.14), -3, $SEAT
 endin
