@@ -55,6 +55,15 @@ TEST(BakeSoundTest, PitchesFollowTheChords) {
   }
 }
 
+TEST(BakeSoundTest, AChangeOfKeyLeavesTheDrumsAlone) {
+  Score score = one_bar({.floor = parse_pitch("C2")}, "C", "x R E4 .");
+  score.sections.front().transpose = 2;
+  const std::vector<Note> notes = arrange(score);
+  EXPECT_EQ(notes.at(0).pitch, parse_pitch("C2"));
+  EXPECT_EQ(notes.at(1).pitch, parse_pitch("D2"));
+  EXPECT_EQ(notes.at(2).pitch, parse_pitch("F#4"));
+}
+
 TEST(BakeSoundTest, SlipsOfThePenAreRefused) {
   for (const char* pattern : {"C4 D4 E4 F4 G4", "C D4", "x . z .", ". - x x"}) {
     EXPECT_THROW(parse_pattern(pattern), std::invalid_argument) << pattern;

@@ -19,8 +19,12 @@ bool is_written_note(const Step& step) {
   return step.symbol.front() >= 'A' && step.symbol.front() <= 'G';
 }
 
+bool is_drum_stroke(const Step& step) {
+  return step.symbol == "x";
+}
+
 bool follows_chords(const Step& step) {
-  return !is_written_note(step) && step.symbol != "x";
+  return !is_written_note(step) && !is_drum_stroke(step);
 }
 
 std::vector<int> whole_chord(const Chord& chord, int floor) {
@@ -36,8 +40,8 @@ std::vector<int> pitches_of(const Step& step, const Player& player, const Chord&
     const int melody = parse_pitch(step.symbol);
     return {player.second_voice ? second_voice(melody, chord, scale) : melody};
   }
+  if (is_drum_stroke(step)) return {player.floor};
   const char symbol = step.symbol.front();
-  if (symbol == 'x') return {player.floor};
   if (symbol == '*') return whole_chord(chord, player.floor);
   if (symbol == 'O') return {pitch_from(player.floor, chord.front()) + kOctave};
   if (const auto degree = kChordDegrees.find(symbol); degree != std::string_view::npos) {
@@ -55,6 +59,7 @@ double metric_weight(double beat) {
 std::vector<Note> play(const Step& step, const Player& player, const Section& section,
                        double beat_seconds) {
   const double step_end = step.beat + step.length;
+  const int shift = is_drum_stroke(step) ? 0 : section.transpose;
   std::vector<Note> notes;
   for (const ChordSpan& span : section.chords) {
     if (span.end < step.beat + kSameBeat || span.begin > step_end - kSameBeat) continue;
@@ -62,8 +67,8 @@ std::vector<Note> play(const Step& step, const Player& player, const Section& se
     const double end = follows_chords(step) ? std::min(step_end, span.end) : step_end;
     double start = begin * beat_seconds;
     for (const int pitch : pitches_of(step, player, span.chord, section.scale)) {
-      notes.push_back({&player, start, (end - begin) * beat_seconds * player.gate,
-                       pitch + section.transpose, step.velocity * metric_weight(begin)});
+      notes.push_back({&player, start, (end - begin) * beat_seconds * player.gate, pitch + shift,
+                       step.velocity * metric_weight(begin)});
       start += player.strum;
     }
     if (!follows_chords(step)) break;
