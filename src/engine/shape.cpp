@@ -100,7 +100,9 @@ Box Transform::apply(const Box& box) const {
 }
 
 Shape::Shape(std::vector<Vec2> corners, bool is_box)
-    : bounds_(box_around(corners)), is_box_(is_box), corners_(std::move(corners)) {}
+    : bounds_(box_around(corners)), is_box_(is_box), corners_(std::move(corners)) {
+  for (const Vec2 corner : corners_) radius_ = std::max(radius_, length(corner));
+}
 
 Shape Shape::box(const Box& box) {
   const auto [left, top, right, bottom] = box;

@@ -34,12 +34,15 @@ class Shape {
   bool is_box() const { return is_box_; }
   const std::vector<Vec2>& corners() const { return corners_; }
   const Box& bounds() const { return bounds_; }
+  /// How far it reaches from its origin.
+  double radius() const { return radius_; }
   Box bounds(const Transform& transform) const;
   Shape upside_down() const;
 
  private:
   Shape(std::vector<Vec2> corners, bool is_box);
 
+  double radius_ = 0;
   Box bounds_;
   bool is_box_ = false;
   std::vector<Vec2> corners_;

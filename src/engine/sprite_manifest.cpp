@@ -9,6 +9,7 @@ namespace brinco::engine {
 namespace {
 
 constexpr int kMostFrames = 1000;
+constexpr unsigned kLongestRun = 99;
 
 /// One `[[sprite]]`, falling back on the keys at the top of its manifest.
 struct Entry {
@@ -23,28 +24,11 @@ struct Entry {
   bool flag(std::string_view key) const { return find(key) && find(key)->flag(); }
 };
 
-/// Spells out `A_{1..3}` and `A_{01..03}`.
-void expand(const Value& pattern, std::vector<std::string>& names) {
-  const std::string text = pattern.text();
-  const std::size_t open = text.find('{');
-  if (open == std::string::npos) return names.push_back(text);
-
-  unsigned first = 0;
-  unsigned last = 0;
-  int used = 0;
-  if (std::sscanf(&text[open], "{%2u..%2u}%n", &first, &last, &used) != 2 || used == 0) {
-    pattern.fail("expected a range such as {1..10}");
-  }
-  const int width = text[open + 1] == '0' ? 2 : 1;
-  for (unsigned n = first; n <= last; ++n) {
-    names.push_back(
-        fmt::format("{}{:0{}}{}", text.substr(0, open), n, width, text.substr(open + used)));
-  }
-}
-
 std::vector<std::string> read_names(const Value& patterns) {
   std::vector<std::string> names;
-  for (const Value& pattern : patterns.items()) expand(pattern, names);
+  for (const Value& pattern : patterns.items()) {
+    if (!spell_out(pattern.text(), names)) pattern.fail("expected a range such as {1..10}");
+  }
   return names;
 }
 
@@ -135,6 +119,27 @@ void read_borrowed(const Entry& entry, const Value& like, std::vector<Sprite>& s
 }
 
 }  // namespace
+
+bool spell_out(const std::string& pattern, std::vector<std::string>& names) {
+  const std::size_t open = pattern.find('{');
+  if (open == std::string::npos) {
+    names.push_back(pattern);
+    return true;
+  }
+  unsigned first = 0;
+  unsigned last = 0;
+  int used = 0;
+  if (std::sscanf(&pattern[open], "{%2u..%2u}%n", &first, &last, &used) != 2 || used == 0 ||
+      last > kLongestRun) {
+    return false;
+  }
+  const int width = pattern[open + 1] == '0' ? 2 : 1;
+  for (unsigned n = first; n <= last; ++n) {
+    names.push_back(
+        fmt::format("{}{:0{}}{}", pattern.substr(0, open), n, width, pattern.substr(open + used)));
+  }
+  return true;
+}
 
 std::vector<Sprite> read_sprite_manifest(const std::filesystem::path& path) {
   const DataFile file(path);
