@@ -1,0 +1,157 @@
+#include "platform/renderer.hpp"
+
+#include <cmath>
+
+#include "engine/texture_layout.hpp"
+#include "platform/letterbox.hpp"
+
+namespace brinco::platform {
+namespace {
+
+using engine::Box;
+using engine::Stamp;
+using engine::Vec2;
+
+/// How far, in game pixels, tiles reach into each other, so that rounding never parts them.
+constexpr double kTileOverlap = 1.0 / 1024;
+/// The arithmetic of SDL's software renderer overflows on turned pictures larger than this.
+constexpr double kLargestSoftwarePiece = 192;
+constexpr std::array<Vec2, 4> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
+
+Vec2 between(Vec2 from, Vec2 to, double progress) { return from + (to - from) * progress; }
+
+/// Goes the shorter way round.
+double angle_between(double from, double to, double progress) {
+  return to - std::remainder(to - from, 360) * (1 - progress);
+}
+
+/// The point of a box that lies at the given shares of its width and height.
+Vec2 point_in(const Box& box, Vec2 share) {
+  return {box.left + box.size().x * share.x, box.top + box.size().y * share.y};
+}
+
+/// Takes stamps from the room to the screen, at one moment between two frames.
+class Projection {
+ public:
+  Projection(const engine::Picture& picture, double progress, Vec2 screen)
+      : progress_(progress),
+        view_{between(picture.from.position, picture.to.position, progress), picture.to.size,
+              angle_between(picture.from.angle, picture.to.angle, progress)},
+        area_(letterbox(view_.size, screen)) {}
+
+  const Box& area() const { return area_; }
+
+  std::array<Vec2, 4> corners_of(const Stamp& stamp, const engine::Sprite& sprite) const {
+    const engine::Transform at{between(stamp.from.position, stamp.to.position, progress_),
+                               stamp.scale,
+                               angle_between(stamp.from.angle, stamp.to.angle, progress_)};
+    const double margin = sprite.artwork.tile ? kTileOverlap : 0;
+    Box box{sprite.bounds.left - margin, sprite.bounds.top - margin, sprite.bounds.right + margin,
+            sprite.bounds.bottom + margin};
+    if (sprite.artwork.flip) std::swap(box.top, box.bottom);
+    std::array<Vec2, 4> corners;
+    std::ranges::transform(kCorners, corners.begin(), [&](Vec2 corner) {
+      return to_screen(at.apply(point_in(box, corner)), stamp.upright);
+    });
+    return corners;
+  }
+
+ private:
+  Vec2 to_screen(Vec2 point, bool upright) const {
+    const Vec2 seen = upright ? point - view_.position : view_.from_room(point);
+    return point_in(area_, {seen.x / view_.size.x, seen.y / view_.size.y});
+  }
+
+  double progress_;
+  engine::View view_;
+  Box area_;
+};
+
+SDL_Color colour_of(const Stamp& stamp) {
+  const auto channel = [&](int shift) { return static_cast<Uint8>(stamp.blend >> shift); };
+  const long alpha = std::lround(std::clamp(stamp.opacity, 0.0, 1.0) * SDL_ALPHA_OPAQUE);
+  return {channel(0), channel(8), channel(16), static_cast<Uint8>(alpha)};
+}
+
+/// Where a picture lies in its texture, from 0 to 1.
+Box source_of(const engine::Sprite& sprite, int picture) {
+  const engine::TextureLayout layout(sprite);
+  const engine::TexelRect cell = layout.picture(std::clamp(picture, 0, sprite.pictures - 1));
+  const double width = layout.width();
+  const double height = layout.height();
+  return {cell.x / width, cell.y / height, (cell.x + cell.width) / width,
+          (cell.y + cell.height) / height};
+}
+
+SDL_FPoint to_sdl(Vec2 point) { return {static_cast<float>(point.x), static_cast<float>(point.y)}; }
+
+SDL_Rect to_sdl(const Box& box) {
+  return {static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.size().x),
+          static_cast<int>(box.size().y)};
+}
+
+bool is_software(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target, const Sprites& sprites,
+                   const std::filesystem::path& assets)
+    : target_(target),
+      sprites_(sprites),
+      textures_(target, sprites, assets),
+      in_software_(is_software(target)) {}
+
+void Renderer::draw(const engine::Picture& picture, double progress) {
+  SDL_RenderSetClipRect(target_, nullptr);
+  SDL_SetRenderDrawColor(target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(target_);
+  if (picture.stamps.empty()) return;
+
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(target_, &size.x, &size.y);
+  const Projection projection(picture, progress,
+                              {static_cast<double>(size.x), static_cast<double>(size.y)});
+  const SDL_Rect area = to_sdl(projection.area());
+  SDL_RenderSetClipRect(target_, &area);
+  for (const Stamp& stamp : picture.stamps) {
+    draw_stamp(stamp, projection.corners_of(stamp, sprites_[stamp.sprite]));
+  }
+}
+
+void Renderer::draw_stamp(const Stamp& stamp, const Quad& quad) {
+  SDL_Texture* texture = textures_.texture_of(stamp.sprite);
+  const Box source = source_of(sprites_[stamp.sprite], stamp.picture);
+  const SDL_Color colour = colour_of(stamp);
+  const auto vertex_at = [&](Vec2 share) {
+    Vec2 point = quad[0] + (quad[1] - quad[0]) * share.x + (quad[3] - quad[0]) * share.y;
+    // The software renderer would round a position and a size apart, which opens seams.
+    if (in_software_) point = {std::round(point.x), std::round(point.y)};
+    return SDL_Vertex{to_sdl(point), colour, to_sdl(point_in(source, share))};
+  };
+
+  const int cuts = cuts_for(quad);
+  for (double row = 0; row < cuts; ++row) {
+    for (double column = 0; column < cuts; ++column) {
+      std::array<SDL_Vertex, 4> vertices;
+      std::ranges::transform(kCorners, vertices.begin(), [&](Vec2 corner) {
+        return vertex_at((Vec2{column, row} + corner) * (1.0 / cuts));
+      });
+      SDL_RenderGeometry(target_, texture, vertices.data(), vertices.size(), kTriangles.data(),
+                         kTriangles.size());
+    }
+  }
+}
+
+/// Into how many pieces, each way, a picture has to be cut.
+int Renderer::cuts_for(const Quad& quad) const {
+  if (!in_software_ || quad[0].y == quad[1].y) return 1;
+  const double area = length(quad[1] - quad[0]) * length(quad[3] - quad[0]);
+  return static_cast<int>(std::ceil(std::sqrt(area) / kLargestSoftwarePiece));
+}
+
+}  // namespace brinco::platform

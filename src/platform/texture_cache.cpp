@@ -1,0 +1,92 @@
+#include "platform/texture_cache.hpp"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+#include <deque>
+#include <future>
+#include <set>
+
+#include "engine/texture_layout.hpp"
+
+namespace brinco::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::index_of;
+using engine::SpriteId;
+
+/// How many files are decoded at a time. More would be faster, but each one takes memory.
+constexpr std::size_t kDecoders = 3;
+
+fs::path file_of(const fs::path& assets, const engine::Sprite& sprite) {
+  return assets / "textures" / (sprite.artwork.texture + ".png");
+}
+
+}  // namespace
+
+OwnedSurface read_texture(const fs::path& assets, const engine::Sprite& sprite) {
+  const std::string file = file_of(assets, sprite);
+  OwnedSurface image(or_throw(IMG_Load(file.c_str()), "cannot read " + file));
+  const engine::TextureLayout layout(sprite);
+  if (image->w != layout.width() || image->h != layout.height()) {
+    throw std::runtime_error(fmt::format("{} does not have the size that its manifest gives", file));
+  }
+  return image;
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, const Sprites& sprites, fs::path assets)
+    : renderer_(renderer),
+      sprites_(sprites),
+      assets_(std::move(assets)),
+      textures_(sprites.size()) {
+  // Left to the first read, this would be done by several threads at once.
+  if (IMG_Init(IMG_INIT_PNG) == 0) throw SdlError("cannot read pictures");
+  for (const engine::Sprite& sprite : sprites) {
+    if (!sprite.blank() && !fs::exists(file_of(assets_, sprite))) {
+      throw std::runtime_error(file_of(assets_, sprite).string() + " is missing");
+    }
+    owners_.push_back(sprites.find(sprite.artwork.texture).value_or(SpriteId{}));
+  }
+}
+
+void TextureCache::hold_only(std::span<const SpriteId> sprites) {
+  std::set<SpriteId> wanted;
+  for (const SpriteId sprite : sprites) {
+    if (!sprites_[sprite].blank()) wanted.insert(owners_[index_of(sprite)]);
+  }
+  for (std::size_t i = 0; i < textures_.size(); ++i) {
+    if (!wanted.contains(static_cast<SpriteId>(i))) textures_[i].reset();
+  }
+
+  std::deque<std::pair<SpriteId, std::future<OwnedSurface>>> decoding;
+  const auto finish_oldest = [&] {
+    upload(decoding.front().first, decoding.front().second.get());
+    decoding.pop_front();
+  };
+  for (const SpriteId owner : wanted) {
+    if (textures_[index_of(owner)]) continue;
+    if (decoding.size() == kDecoders) finish_oldest();
+    decoding.emplace_back(owner, std::async(std::launch::async, read_texture, assets_,
+                                            std::cref(sprites_[owner])));
+  }
+  while (!decoding.empty()) finish_oldest();
+}
+
+SDL_Texture* TextureCache::texture_of(SpriteId sprite) {
+  const SpriteId owner = owners_[index_of(sprite)];
+  if (!textures_[index_of(owner)]) {
+    SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "%s was not loaded ahead",
+                 sprites_[owner].name.c_str());
+    upload(owner, read_texture(assets_, sprites_[owner]));
+  }
+  return textures_[index_of(owner)].get();
+}
+
+void TextureCache::upload(SpriteId owner, const OwnedSurface& image) {
+  SDL_Texture* texture = or_throw(SDL_CreateTextureFromSurface(renderer_, image.get()),
+                                  "cannot use " + file_of(assets_, sprites_[owner]).string());
+  textures_[index_of(owner)].reset(texture);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+}
+
+}  // namespace brinco::platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "engine/content.hpp"
+#include "platform/sdl.hpp"
+
+namespace brinco::platform {
+
+using Sprites = engine::Catalog<engine::SpriteId, engine::Sprite>;
+
+/// Reads the texture of a sprite that is not blank. Throws std::runtime_error, naming the file, if
+/// it is missing or broken.
+OwnedSurface read_texture(const std::filesystem::path& assets, const engine::Sprite& sprite);
+
+/// The textures in use. All of them together would take several times the memory of any one room.
+class TextureCache {
+ public:
+  /// Throws std::runtime_error at once if a sprite has no texture among the assets.
+  TextureCache(SDL_Renderer* renderer, const Sprites& sprites, std::filesystem::path assets);
+
+  /// Drops every other texture and reads the missing ones, so that play need not wait for them.
+  void hold_only(std::span<const engine::SpriteId> sprites);
+
+  /// Reads the texture now unless it is held.
+  SDL_Texture* texture_of(engine::SpriteId sprite);
+
+ private:
+  void upload(engine::SpriteId owner, const OwnedSurface& image);
+
+  SDL_Renderer* renderer_;
+  const Sprites& sprites_;
+  std::filesystem::path assets_;
+  /// For each sprite, the one whose texture shows it.
+  std::vector<engine::SpriteId> owners_;
+  /// By the owner's id; null where it is not held.
+  std::vector<OwnedTexture> textures_;
+};
+
+}  // namespace brinco::platform
