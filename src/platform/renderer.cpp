@@ -19,7 +19,9 @@ constexpr double kLargestSoftwarePiece = 192;
 constexpr std::array<Vec2, 4> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
 
-Vec2 between(Vec2 from, Vec2 to, double progress) { return from + (to - from) * progress; }
+Vec2 between(Vec2 from, Vec2 to, double progress) {
+  return from + (to - from) * progress;
+}
 
 /// Goes the shorter way round.
 double angle_between(double from, double to, double progress) {
@@ -84,7 +86,9 @@ Box source_of(const engine::Sprite& sprite, int picture) {
           (cell.y + cell.height) / height};
 }
 
-SDL_FPoint to_sdl(Vec2 point) { return {static_cast<float>(point.x), static_cast<float>(point.y)}; }
+SDL_FPoint to_sdl(Vec2 point) {
+  return {static_cast<float>(point.x), static_cast<float>(point.y)};
+}
 
 SDL_Rect to_sdl(const Box& box) {
   return {static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.size().x),

@@ -32,7 +32,8 @@ Object* or_throw(Object* made, const std::string& what) {
 }
 
 inline OwnedSurface make_surface(int width, int height, SDL_PixelFormatEnum format) {
-  return OwnedSurface(or_throw(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, format), "cannot make a picture"));
+  return OwnedSurface(or_throw(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, format),
+                               "cannot make a picture"));
 }
 
 /// Keeps one of SDL's subsystems running.

@@ -29,7 +29,8 @@ OwnedSurface read_texture(const fs::path& assets, const engine::Sprite& sprite) 
   OwnedSurface image(or_throw(IMG_Load(file.c_str()), "cannot read " + file));
   const engine::TextureLayout layout(sprite);
   if (image->w != layout.width() || image->h != layout.height()) {
-    throw std::runtime_error(fmt::format("{} does not have the size that its manifest gives", file));
+    throw std::runtime_error(
+        fmt::format("{} does not have the size that its manifest gives", file));
   }
   return image;
 }
@@ -66,8 +67,8 @@ void TextureCache::hold_only(std::span<const SpriteId> sprites) {
   for (const SpriteId owner : wanted) {
     if (textures_[index_of(owner)]) continue;
     if (decoding.size() == kDecoders) finish_oldest();
-    decoding.emplace_back(owner, std::async(std::launch::async, read_texture, assets_,
-                                            std::cref(sprites_[owner])));
+    decoding.emplace_back(
+        owner, std::async(std::launch::async, read_texture, assets_, std::cref(sprites_[owner])));
   }
   while (!decoding.empty()) finish_oldest();
 }
