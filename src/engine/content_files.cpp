@@ -50,15 +50,20 @@ void load_backgrounds(Content& content, const std::filesystem::path& file) {
   }
 }
 
-Placement read_placement(const Content& content, const Value& value) {
-  value.allow_keys({"kind", "x", "y", "scale", "angle", "picture"});
+Placement read_look(const Content& content, const Value& value) {
   Placement placement{read_name(content.kinds, value["kind"], "kind")};
-  placement.at.position = {value.number_or("x", 0), value.number_or("y", 0)};
   placement.at.angle = value.number_or("angle", 0);
   if (const auto scale = value.find("scale")) placement.at.scale = scale->pair();
   if (const auto picture = value.find("picture")) {
     placement.picture = read_name(content.sprites, *picture, "sprite");
   }
+  return placement;
+}
+
+Placement read_placement(const Content& content, const Value& value) {
+  value.allow_keys({"kind", "x", "y", "scale", "angle", "picture"});
+  Placement placement = read_look(content, value);
+  placement.at.position = {value.number_or("x", 0), value.number_or("y", 0)};
   return placement;
 }
 

@@ -23,7 +23,9 @@ void load_backgrounds(Content& content, const std::filesystem::path& file);
 /// A room that is seen whole; it takes its name from the file.
 Room read_room(const Content& content, const std::filesystem::path& file);
 
-/// The keys `kind`, `x`, `y`, `scale`, `angle` and `picture`.
+/// The keys `kind`, `picture`, `scale` and `angle`.
+Placement read_look(const Content& content, const Value& value);
+/// The same with `x` and `y`, and no other key.
 Placement read_placement(const Content& content, const Value& value);
 
 /// The id of the thing that a value names; `what` says what it should be.

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/canvas.hpp"
+#include "engine/contact.hpp"
+#include "engine/world.hpp"
+
+// The rules are written in the engine's words.
+namespace brinco::game {
+using namespace engine;  // NOLINT(google-build-using-namespace)
+}  // namespace brinco::game

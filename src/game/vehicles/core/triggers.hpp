@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/common/kind_book.hpp"
+
+// What a vehicle does when it touches a level object.
+namespace brinco::game {
+
+/// Gives a vehicle every row of TABLA_TRIGGERS.
+void answer_triggers(Kind& vehicle);
+
+// Rows, and parts of rows, from which vehicles make their departures.
+
+void restart_glow(World& world);
+void leave_particle(World& world, const Instance& at);
+
+void die(World& world, Instance& self, Instance& touched);
+/// Lands a vehicle that moves toward its gravity side, and kills any other.
+void land_or_die(World& world, Instance& self, Instance& ground);
+/// Fires an orb, whether or not the button has just gone down.
+void fire_orb(World& world, Instance& self, Instance& orb);
+/// Takes a size or gravity portal's effect, but leaves the portal standing.
+void pass_ring(World& world, Instance& self, Instance& ring);
+/// The row for OT_SCALA_APLICA, which only some vehicles have.
+void take_zone_size(World& world, Instance& self, Instance& zone);
+
+}  // namespace brinco::game

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/common/kind_book.hpp"
+
+// One function for each vehicle's file.
+namespace brinco::game {
+
+void define_ball(KindBook& kinds);
+
+inline constexpr std::array kVehicleFiles{define_ball};
+
+}  // namespace brinco::game
