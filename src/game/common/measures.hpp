@@ -11,8 +11,9 @@ inline constexpr double kFloorTop = 450;
 inline constexpr double kVehicleX = 250;
 /// The side of every vehicle's shape at normal size.
 inline constexpr double kVehicleSide = 48;
-/// The height of a floor strip's origin.
+/// The height of a floor strip's origin, and where the two strips of a level start.
 inline constexpr double kFloorOriginY = 850;
+inline constexpr std::array<double, 2> kFloorStripXs{-100, 1550};
 
 /// The side of a level's grid cells, of a block, and of a wall guard before it is scaled to fit.
 inline constexpr double kCellSide = 50;

@@ -24,7 +24,6 @@ constexpr int kMostSteadiness = 8;
 constexpr std::size_t kMostPlacements = 50'000;
 
 constexpr double kGateY = kFloorTop / 2;
-constexpr std::array<double, 2> kFloorStripXs{-100, 1550};
 /// Beyond the level end, for the last phrase to run on into while the banner stands.
 constexpr int kRunOutColumns = 20;
 
