@@ -37,9 +37,10 @@ void load_rooms(Content& content, const std::filesystem::path& assets) {
   load_backgrounds(content, assets / "rooms/backgrounds.toml");
   const Legend legend = read_legend(content, DataFile(assets / "levels/legend.toml").root());
 #define BRINCO_ROOM(name) content.rooms.add(read_room(content, assets / "rooms" / #name ".toml"));
-#define BRINCO_LEVEL(name) \
-  content.rooms.add(       \
-      read_level(content, legend, #name, DataFile(assets / "levels" / #name ".toml").root()).room);
+#define BRINCO_LEVEL(name)                                                                   \
+  content.rooms.add(                                                                         \
+      read_level(content, legend, #name, DataFile(assets / "levels" / #name ".toml").root()) \
+          .room);
   TABLA_ROOMS(BRINCO_ROOM, BRINCO_LEVEL)
 #undef BRINCO_ROOM
 #undef BRINCO_LEVEL

@@ -7,7 +7,9 @@ const Content& test_content() {
   return kContent;
 }
 
-std::string name_of(KindId kind) { return test_content().kinds[kind].name; }
+std::string name_of(KindId kind) {
+  return test_content().kinds[kind].name;
+}
 
 Play::Play(Storage* storage) : Player(test_content(), storage) {
   enter(test_content().rooms.find("EMPTY").value());

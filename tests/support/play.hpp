@@ -56,6 +56,8 @@ std::string name_of(KindId kind);
 
 namespace brinco::engine {
 
-inline void PrintTo(Vec2 v, std::ostream* out) { *out << '(' << v.x << ", " << v.y << ')'; }
+inline void PrintTo(Vec2 v, std::ostream* out) {
+  *out << '(' << v.x << ", " << v.y << ')';
+}
 
 }  // namespace brinco::engine

@@ -88,7 +88,8 @@ void key(const Context& context, Words& words) {
                                                  {"Delete", Key::kDelete},
                                                  {"Z", Key::kZ}};
   const auto found = kNames.find(words.word());
-  if (found == kNames.end()) throw std::runtime_error("the keys are Escape, Backspace, Delete and Z");
+  if (found == kNames.end())
+    throw std::runtime_error("the keys are Escape, Backspace, Delete and Z");
   context.player.key(found->second);
 }
 
@@ -119,7 +120,8 @@ void run_line(const Context& context, Words words) {
       {"down", [](const Context& c, Words&) { c.player.down(); }},
       {"up", [](const Context& c, Words&) { c.player.up(); }},
       {"key", key},
-      {"click", [](const Context& c, Words& w) { c.player.click(w.name(c.content.kinds, "kind")); }},
+      {"click",
+       [](const Context& c, Words& w) { c.player.click(w.name(c.content.kinds, "kind")); }},
       {"tick", tick},
       {"print", print},
       {"shot", shot},

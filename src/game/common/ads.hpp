@@ -10,6 +10,8 @@ inline void load_interstitial(World& world) {
 }
 
 /// Does nothing while none is ready.
-inline void show_interstitial(World& world) { world.request(Request::Type::kAdShow); }
+inline void show_interstitial(World& world) {
+  world.request(Request::Type::kAdShow);
+}
 
 }  // namespace brinco::game

@@ -98,7 +98,9 @@ inline constexpr int kSoundOff = 1;
 inline constexpr int kFullScreen = 0;
 inline constexpr int kWindowed = 1;
 
-constexpr bool is_flag(int value) { return value == 0 || value == 1; }
+constexpr bool is_flag(int value) {
+  return value == 0 || value == 1;
+}
 
 /// The row of a table for a global's value, where `lowest` is the value of its first row. A value
 /// outside the table has no row, and whoever asked then changes nothing.

@@ -29,7 +29,9 @@ Kind& KindBook::define(KindId id, SpriteId sprite) {
   return kind;
 }
 
-Kind& KindBook::define_bare(KindId id) { return define_bare(id, name_of(id)); }
+Kind& KindBook::define_bare(KindId id) {
+  return define_bare(id, name_of(id));
+}
 
 Kind& KindBook::define_bare(KindId id, std::string name) {
   const auto [place, is_new] = kinds_.try_emplace(id);

@@ -37,7 +37,9 @@ void answer(Kind& kind, KindRange others, const PairHandler& handler);
 void ignore(Kind& kind, KindRange others);
 
 /// A handler for any event.
-inline void destroy_self(World& world, Instance& self) { world.destroy(self); }
+inline void destroy_self(World& world, Instance& self) {
+  world.destroy(self);
+}
 
 /// A handler that sets both scales.
 inline auto scale_to(double factor) {

@@ -175,8 +175,8 @@ class LevelReader {
   }
 
   void read_placed(const Value& item, Span span) {
-    item.allow_keys({"kind", "picture", "scale", "angle", "column", "beat", "every", "row", "top",
-                     "bottom"});
+    item.allow_keys(
+        {"kind", "picture", "scale", "angle", "column", "beat", "every", "row", "top", "bottom"});
     Placement placement = read_look(content_, item);
     placement.at.position.y = read_height(item, placement);
     for (const double x : read_xs(item, span)) {
@@ -206,7 +206,8 @@ class LevelReader {
     const auto bottom = item.find("bottom");
     if (!top && !bottom) return (item["row"].number() + 0.5) * kCellSide;
 
-    const auto sprite = placement.picture ? placement.picture : content_.kinds[placement.kind].sprite;
+    const auto sprite =
+        placement.picture ? placement.picture : content_.kinds[placement.kind].sprite;
     if (!sprite) item.fail("this kind has no picture to go by");
     const Box picture = placement.at.apply(content_.sprites[*sprite].bounds);
     return top ? top->number() * kCellSide - picture.top

@@ -45,7 +45,9 @@ Placement guard_inside(const Box& block) {
 
 }  // namespace
 
-Vec2 Cell::centre() const { return {column * kCellSide, (row + 0.5) * kCellSide}; }
+Vec2 Cell::centre() const {
+  return {column * kCellSide, (row + 0.5) * kCellSide};
+}
 
 std::vector<Placement> lay_blocks(const std::set<Cell>& cells) {
   std::vector<Placement> blocks;

@@ -8,7 +8,9 @@
 namespace brinco::game {
 namespace {
 
-double speed_of(int index) { return *row_of(TABLA_VELOCIDAD, index, kStopped); }
+double speed_of(int index) {
+  return *row_of(TABLA_VELOCIDAD, index, kStopped);
+}
 
 }  // namespace
 

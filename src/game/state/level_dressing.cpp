@@ -34,7 +34,9 @@ void define_intro(Kind& intro) {
   intro.draw = draw_intro;
 }
 
-void follow_view(World& world, Instance& self) { self.position = world.view().position; }
+void follow_view(World& world, Instance& self) {
+  self.position = world.view().position;
+}
 
 void define_backdrop(Kind& backdrop) {
   backdrop.create = follow_view;

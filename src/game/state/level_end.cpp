@@ -27,7 +27,9 @@ void pay_level(World& world, const LevelRow& level) {
   }
 }
 
-void pay_practice(World& world, const LevelRow&) { world[global::coinsxd] += kPracticeCoins; }
+void pay_practice(World& world, const LevelRow&) {
+  world[global::coinsxd] += kPracticeCoins;
+}
 
 void define_end(Kind& end, void (*pay)(World&, const LevelRow&)) {
   make_level_object(end, {.depth = depth::kGate, .kept = true});

@@ -12,7 +12,9 @@ namespace {
 /// Diamonds are taken here, just ahead of the vehicle and whatever its height.
 constexpr Vec2 kControllerPosition{300, 0};
 
-bool practising(const World& world) { return world[global::practicaxd] == kPracticeRun; }
+bool practising(const World& world) {
+  return world[global::practicaxd] == kPracticeRun;
+}
 
 /// Runs in every frame, because a restore or a music controller may bring any of it back.
 void keep_to_practice_rules(World& world) {

@@ -32,7 +32,9 @@ void start_level(World& world, Instance& self) {
   reset_run_state(world);
 }
 
-void leave_level(World& world, Instance&) { go_to_world_menu(world); }
+void leave_level(World& world, Instance&) {
+  go_to_world_menu(world);
+}
 
 }  // namespace
 

@@ -16,7 +16,9 @@ void define_death(KindBook& kinds);
 void define_practice(KindBook& kinds);
 void define_level_end(KindBook& kinds);
 
-inline constexpr std::array kStateFiles{define_start_up, define_music, define_run_controller, define_level_dressing, define_screen_shake, define_death, define_practice, define_level_end};
+inline constexpr std::array kStateFiles{
+    define_start_up,     define_music, define_run_controller, define_level_dressing,
+    define_screen_shake, define_death, define_practice,       define_level_end};
 
 /// What the system does when it ends in order.
 void save_before_ending(World& world);

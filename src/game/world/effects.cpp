@@ -14,7 +14,9 @@ constexpr double kGlowScale = 2;
 constexpr int kLowDetailTheme = 5;
 constexpr int kLowDetailFloorStyle = 5;
 
-void remove_in_low_detail(World& world, Instance& self) { remove_if_set(global::low)(world, self); }
+void remove_in_low_detail(World& world, Instance& self) {
+  remove_if_set(global::low)(world, self);
+}
 
 /// An effect plays its animation once, and in low detail not at all.
 Kind& define_effect(KindBook& kinds, KindId id, int depth) {
@@ -31,12 +33,14 @@ void scatter(World& world, Instance& self) {
   self.position = {random.uniform(0, kLevelView.x), random.uniform(0, room_height)};
 }
 
-void spawn_mote(World& world, Instance&) { world.create(ok, {kLevelView.x, 0}); }
+void spawn_mote(World& world, Instance&) {
+  world.create(ok, {kLevelView.x, 0});
+}
 
 void define_motes(KindBook& kinds) {
   Kind& mote = define_effect(kinds, ok, depth::kMote);
-  make_level_object(mote,
-                    {.depth = depth::kMote, .tinted = true, .kept = true, .removed_by = global::low});
+  make_level_object(
+      mote, {.depth = depth::kMote, .tinted = true, .kept = true, .removed_by = global::low});
   mote.create = in_order(remove_in_low_detail, scale_to(kMoteScale), scatter);
 
   Kind& controller = kinds.define(O_CONTROL_PARTICULAS);

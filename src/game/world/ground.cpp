@@ -40,7 +40,9 @@ void define_blocks(KindBook& kinds) {
   kinds[OP_04].step = scroll_sideways_only;
 }
 
-void carry_backdrop(World& world, Instance& self) { world.state().backdrop.speed = -self.speed.x; }
+void carry_backdrop(World& world, Instance& self) {
+  world.state().backdrop.speed = -self.speed.x;
+}
 
 /// The pattern is laid by the ground's travel and not from the strip's own end, so that strips
 /// which overlap show the same thing.

@@ -15,7 +15,10 @@ constexpr double kShownSide = 72;
 DrawHandler draw_in_arch(double magnification) {
   return [magnification](Canvas& canvas, const World&, const Instance& self) {
     Stamp vehicle = canvas.stamp_of(self);
-    canvas.add({.sprite = sprite::PORTAL_ARCH, .from = vehicle.from, .to = vehicle.to, .depth = vehicle.depth});
+    canvas.add({.sprite = sprite::PORTAL_ARCH,
+                .from = vehicle.from,
+                .to = vehicle.to,
+                .depth = vehicle.depth});
     vehicle.scale = vehicle.scale * magnification;
     canvas.add(vehicle);
   };
@@ -39,7 +42,9 @@ void define_portal(KindBook& kinds, const VehicleRow& row) {
   portal.draw = draw_in_arch(kShownSide / side);
 }
 
-Kind& portal_to(KindBook& kinds, KindId vehicle) { return kinds[vehicle_row(vehicle).portal]; }
+Kind& portal_to(KindBook& kinds, KindId vehicle) {
+  return kinds[vehicle_row(vehicle).portal];
+}
 
 }  // namespace
 

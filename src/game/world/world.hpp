@@ -15,6 +15,8 @@ void define_teleport(KindBook& kinds);
 void define_scenery(KindBook& kinds);
 void define_fly_out(KindBook& kinds);
 
-inline constexpr std::array kWorldFiles{define_portals, define_hazards, define_ground, define_triggers, define_effects, define_coin, define_teleport, define_scenery, define_fly_out};
+inline constexpr std::array kWorldFiles{define_portals,  define_hazards, define_ground,
+                                        define_triggers, define_effects, define_coin,
+                                        define_teleport, define_scenery, define_fly_out};
 
 }  // namespace brinco::game

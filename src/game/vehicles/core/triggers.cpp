@@ -174,7 +174,9 @@ void leave_particle(World& world, const Instance& at) {
   world.create(O_PARTICULA_ELLIPSE, at.position);
 }
 
-void die(World& world, Instance& self, Instance&) { SECUENCIA_MUERTE(world, self); }
+void die(World& world, Instance& self, Instance&) {
+  SECUENCIA_MUERTE(world, self);
+}
 
 void land_or_die(World& world, Instance& self, Instance&) {
   const std::optional<double> side = gravity_side(world);

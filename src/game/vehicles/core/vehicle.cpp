@@ -38,7 +38,9 @@ void drop_fast_trail(World& world, Instance& self) {
   world.create_moving(ESTELA_WAVE, self.position, kLeft, kFastTrailSpeed);
 }
 
-void take_usual_size(World& world, Instance& self) { size_by(TABLA_SCALA.usual)(world, self); }
+void take_usual_size(World& world, Instance& self) {
+  size_by(TABLA_SCALA.usual)(world, self);
+}
 
 void wear_skin(World& world, Instance& self) {
   if (const auto skin = skin_of(world, self)) self.animate(*skin);
@@ -48,7 +50,9 @@ void restart_skin(World& world, Instance& self) {
   if (const auto skin = skin_of(world, self)) self.play(*skin);
 }
 
-void leave_flash(World& world, Instance& self, Instance&) { world.create(RAYO, self.position); }
+void leave_flash(World& world, Instance& self, Instance&) {
+  world.create(RAYO, self.position);
+}
 
 void leave_flash_and_backdrop(World& world, Instance& self, Instance& partner) {
   leave_flash(world, self, partner);

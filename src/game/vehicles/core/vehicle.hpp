@@ -8,7 +8,8 @@ namespace brinco::game {
 
 /// Defines a vehicle that drops a trail, takes the usual size and its skin when it is created,
 /// takes its size in every begin step, drops a trail in every end step, leaves a flash and a
-/// backdrop when it is destroyed, and answers touches by TABLA_TRIGGERS. It has no input or gravity.
+/// backdrop when it is destroyed, and answers touches by TABLA_TRIGGERS. It has no input or
+/// gravity.
 Kind& VEHICULO_BASE(KindBook& kinds, KindId id);
 
 // The steps that handlers are made of.
