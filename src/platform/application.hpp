@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/session.hpp"
+#include "platform/card.hpp"
+#include "platform/frame_clock.hpp"
+#include "platform/interstitials.hpp"
+#include "platform/mixer.hpp"
+#include "platform/window.hpp"
+
+namespace brinco::platform {
+
+/// What the platform has to be told about the game that it presents.
+struct Presentation {
+  std::string title;
+  engine::SpriteId icon{};
+  /// The sprites that the room just entered may come to show.
+  std::function<std::vector<engine::SpriteId>(const engine::World&)> sprites_of_room;
+  std::function<Card::Look(const engine::World&)> card;
+};
+
+/// Plays a session in a window: input goes in, pictures, sound and requests come out.
+class Application {
+ public:
+  /// The session must have run up to the first room that is to be seen.
+  Application(engine::Session& session, const std::filesystem::path& assets,
+              Presentation presentation);
+
+  /// Returns when the game asks to end, the window is closed, or SIGINT or SIGTERM arrives.
+  void run();
+
+ private:
+  void handle_events();
+  void play_due_frames();
+  void present_world();
+  void carry_out(const engine::Request& request);
+  void load_room();
+  void open_card();
+  void close_card();
+
+  engine::Session& session_;
+  engine::World& world_;
+  Presentation presentation_;
+  Window window_;
+  Mixer mixer_;
+  InputQueue input_;
+  FrameClock clock_;
+  Interstitials interstitials_;
+  std::optional<Card> card_;
+  engine::Picture picture_;
+  std::optional<engine::RoomId> loaded_room_;
+  bool ending_ = false;
+};
+
+}  // namespace brinco::platform

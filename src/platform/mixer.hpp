@@ -1,0 +1,64 @@
+#pragma once
+
+#include <SDL_mixer.h>
+#include <filesystem>
+#include <vector>
+
+#include "engine/sound_clock.hpp"
+#include "platform/sdl.hpp"
+
+namespace brinco::platform {
+
+/// Makes heard what the sound clock says is playing. Short sounds are kept in memory and mix
+/// freely; songs are streamed, and only the one started last is heard.
+class Mixer {
+ public:
+  using Sounds = engine::Catalog<engine::SoundId, engine::Sound>;
+
+  /// Without an audio device it says so and stays silent. Throws std::runtime_error, naming the
+  /// file, if a sound is missing or broken.
+  Mixer(const Sounds& sounds, const std::filesystem::path& assets);
+
+  /// To be called after a frame. `progress` is how much of that frame's time has passed.
+  void follow(const engine::SoundClock& clock, double progress);
+  /// The frames have lost time: the next `follow` takes the song back to them.
+  void note_stall();
+  /// Stops everything. The next `follow` takes each sound up where the clock stands.
+  void silence();
+
+ private:
+  using Voice = engine::SoundClock::Voice;
+  using Chunk = Owned<Mix_Chunk, Mix_FreeChunk>;
+
+  class Device {
+   public:
+    Device();
+    ~Device();
+
+   private:
+    Subsystem audio_;
+  };
+
+  struct Track {
+    /// One of these two is set.
+    Owned<Mix_Music, Mix_FreeMusic> song;
+    Chunk effect;
+    /// The part of the effect that is being played; it borrows the samples.
+    Chunk rest_of_effect;
+    /// The start number of the voice that is heard, or 0.
+    std::int64_t heard = 0;
+  };
+
+  void load(const engine::Sound& sound, const std::filesystem::path& file);
+  void follow_effect(int channel, const Voice& voice);
+  void follow_songs(const std::vector<Voice>& voices, double progress);
+  void keep_in_step(Mix_Music* song, double seconds);
+
+  std::unique_ptr<Device> device_;
+  /// By sound number, which is also an effect's channel. Empty without a device.
+  std::vector<Track> tracks_;
+  std::int64_t song_heard_ = 0;
+  int frames_adrift_ = 0;
+};
+
+}  // namespace brinco::platform

@@ -1,0 +1,124 @@
+#include "platform/window.hpp"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/texture_layout.hpp"
+
+namespace brinco::platform {
+namespace {
+
+using engine::Vec2;
+
+constexpr Vec2 kOpeningSize{1280, 720};
+constexpr Vec2 kSmallestSize{320, 180};
+/// On a small screen the window leaves room for its frame and for the desktop's panels.
+constexpr double kMostOfScreen = 0.95;
+constexpr int kUsualRefreshRate = 60;
+/// The cursor grows with the window in steps of this much.
+constexpr double kCursorScaleStep = 0.5;
+
+/// Where there is no display, SDL takes a driver that shows nothing, and the game would run unseen.
+void require_display() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const bool unseen = driver == "offscreen" || driver == "dummy";
+  if (unseen && !SDL_getenv("SDL_VIDEODRIVER")) {
+    throw std::runtime_error("there is no display to open a window on");
+  }
+}
+
+Vec2 opening_size() {
+  SDL_Rect screen{};
+  if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return kOpeningSize;
+  const double fit = std::min(screen.w / kOpeningSize.x, screen.h / kOpeningSize.y);
+  return fit >= 1 ? kOpeningSize : kOpeningSize * (fit * kMostOfScreen);
+}
+
+/// It stays hidden until it has something to show.
+SDL_Window* create_window(const Window::Settings& settings) {
+  require_display();
+  // SDL would turn the desktop's effects off, and swallow the click that focuses the window.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  const Vec2 size = opening_size();
+  const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (settings.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  return or_throw(
+      SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       static_cast<int>(size.x), static_cast<int>(size.y), flags),
+      "cannot open a window");
+}
+
+/// A sprite's first picture, at `scale` pixels to a game pixel.
+OwnedSurface image_of(const engine::Sprite& sprite, const std::filesystem::path& assets,
+                      double scale) {
+  const OwnedSurface texture(or_throw(
+      SDL_ConvertSurfaceFormat(read_texture(assets, sprite).get(), SDL_PIXELFORMAT_ARGB8888, 0),
+      "cannot convert " + sprite.name));
+  const engine::TexelRect cell = engine::TextureLayout(sprite).picture(0);
+  const SDL_Rect source{cell.x, cell.y, cell.width, cell.height};
+  const Vec2 size = sprite.bounds.size() * scale;
+  OwnedSurface image =
+      make_surface(static_cast<int>(size.x), static_cast<int>(size.y), SDL_PIXELFORMAT_ARGB8888);
+  SDL_SoftStretchLinear(texture.get(), &source, image.get(), nullptr);
+  return image;
+}
+
+}  // namespace
+
+Window::Window(const Sprites& sprites, const std::filesystem::path& assets,
+               const Settings& settings)
+    : sprites_(sprites),
+      assets_(assets),
+      video_(SDL_INIT_VIDEO, "there is no display to open a window on"),
+      window_(create_window(settings)),
+      target_(or_throw(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
+                       "cannot draw in the window")),
+      renderer_(target_.get(), sprites, assets),
+      full_screen_(settings.full_screen) {
+  SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
+  SDL_SetWindowIcon(window_.get(), image_of(sprites[settings.icon], assets, 1).get());
+  // Nothing is typed here, and an input method would hold back the keys.
+  SDL_StopTextInput();
+}
+
+Vec2 Window::size() const {
+  SDL_Point size{};
+  SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+  return {static_cast<double>(size.x), static_cast<double>(size.y)};
+}
+
+std::chrono::duration<double> Window::refresh_period() const {
+  SDL_DisplayMode mode{};
+  SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+  const int rate = mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
+  return std::chrono::duration<double>(1.0 / rate);
+}
+
+void Window::set_full_screen(bool full) {
+  if (std::exchange(full_screen_, full) == full) return;
+  SDL_SetWindowFullscreen(window_.get(), full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::show(const engine::Picture& picture, double progress) {
+  SDL_ShowWindow(window_.get());
+  if (picture.cursor) set_cursor(*picture.cursor);
+  renderer_.draw(picture, progress);
+  SDL_RenderPresent(target_.get());
+}
+
+/// The system draws it, so it does not trail behind the mouse as a stamp would.
+void Window::set_cursor(engine::SpriteId sprite) {
+  const double steps = std::round(size().y / kOpeningSize.y / kCursorScaleStep);
+  const double scale = std::max(1.0, steps * kCursorScaleStep);
+  if (sprite == cursor_sprite_ && scale == cursor_scale_) return;
+  cursor_sprite_ = sprite;
+  cursor_scale_ = scale;
+  const engine::Box& bounds = sprites_[sprite].bounds;
+  cursor_.reset(SDL_CreateColorCursor(image_of(sprites_[sprite], assets_, scale).get(),
+                                      static_cast<int>(-bounds.left * scale),
+                                      static_cast<int>(-bounds.top * scale)));
+  SDL_SetCursor(cursor_.get());
+}
+
+}  // namespace brinco::platform
