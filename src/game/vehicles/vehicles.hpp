@@ -6,7 +6,8 @@
 namespace brinco::game {
 
 void define_ball(KindBook& kinds);
+void define_bullet(KindBook& kinds);
 
-inline constexpr std::array kVehicleFiles{define_ball};
+inline constexpr std::array kVehicleFiles{define_ball, define_bullet};
 
 }  // namespace brinco::game
