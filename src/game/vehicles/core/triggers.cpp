@@ -45,13 +45,9 @@ void celebrate(World& world, const Instance& trigger) {
 }
 
 void change_vehicle(World& world, Instance& self, Instance& portal) {
-  if (portal.kind != vehicle_row(self.kind).portal) {
-    celebrate(world, portal);
-    const KindId successor = vehicle_behind(portal.kind).kind;
-    world.create_moving(successor, successor == P_VORBA ? kVorbaStart : self.position, kRight, 0);
-    world.destroy(self);
-  }
-  world.destroy(portal);
+  if (portal.kind == vehicle_row(self.kind).portal) return world.destroy(portal);
+  celebrate(world, portal);
+  change_quietly(world, self, portal);
 }
 
 void set_floor_style(World& world, Instance&, Instance& trigger) {
@@ -166,6 +162,11 @@ void answer_triggers(Kind& vehicle) {
   for (const TriggerRow& row : TABLA_TRIGGERS) answer(vehicle, row.touched, row.response);
 }
 
+void answer_ground(Kind& vehicle, const PairHandler& handler) {
+  answer(vehicle, kBlocks, handler);
+  answer(vehicle, O_PISO_31, handler);
+}
+
 void restart_glow(World& world) {
   world.each(O_BRILLO, [](Instance& glow) { glow.play(sprite::S_RESPLANDOR_XD); });
 }
@@ -179,11 +180,22 @@ void die(World& world, Instance& self, Instance&) {
 }
 
 void land_or_die(World& world, Instance& self, Instance&) {
+  land_within(world, self, kLandingReach);
+}
+
+void land_within(World& world, Instance& self, double reach) {
   const std::optional<double> side = gravity_side(world);
   if (!side) return;
   if (self.speed.y * gravity_sign(world) <= 0) return SECUENCIA_MUERTE(world, self);
-  move_to_contact(world, self, *side, *side == kDown ? kLandingReach : kNoLimit);
+  move_to_contact(world, self, *side, *side == kDown ? reach : kNoLimit);
   self.speed.y = 0;
+}
+
+void change_quietly(World& world, Instance& self, Instance& portal) {
+  const KindId successor = vehicle_behind(portal.kind).kind;
+  world.create_moving(successor, successor == P_VORBA ? kVorbaStart : self.position, kRight, 0);
+  world.destroy(self);
+  world.destroy(portal);
 }
 
 void fire_orb(World& world, Instance& self, Instance& orb) {

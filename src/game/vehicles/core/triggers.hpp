@@ -7,6 +7,8 @@ namespace brinco::game {
 
 /// Gives a vehicle every row of TABLA_TRIGGERS.
 void answer_triggers(Kind& vehicle);
+/// Makes a vehicle answer the blocks and the floor with `handler`.
+void answer_ground(Kind& vehicle, const PairHandler& handler);
 
 // Rows, and parts of rows, from which vehicles make their departures.
 
@@ -16,6 +18,10 @@ void leave_particle(World& world, const Instance& at);
 void die(World& world, Instance& self, Instance& touched);
 /// Lands a vehicle that moves toward its gravity side, and kills any other.
 void land_or_die(World& world, Instance& self, Instance& ground);
+/// The same, closing at most `reach` pixels of the gap under gravity down.
+void land_within(World& world, Instance& self, double reach);
+/// Puts the portal's vehicle in the place of this one, with no glow and no particle.
+void change_quietly(World& world, Instance& self, Instance& portal);
 /// Fires an orb, whether or not the button has just gone down.
 void fire_orb(World& world, Instance& self, Instance& orb);
 /// Takes a size or gravity portal's effect, but leaves the portal standing.

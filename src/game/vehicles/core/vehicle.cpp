@@ -50,6 +50,12 @@ void restart_skin(World& world, Instance& self) {
   if (const auto skin = skin_of(world, self)) self.play(*skin);
 }
 
+void wear_skin_upright_when_held(World& world, Instance& self) {
+  const VehicleRow& row = vehicle_row(self.kind);
+  const SpriteId family = family_under_gravity(world, row).value_or(row.family);
+  if (const auto skin = chosen_skin(world, row, family)) self.animate(*skin);
+}
+
 void leave_flash(World& world, Instance& self, Instance&) {
   world.create(RAYO, self.position);
 }

@@ -24,6 +24,8 @@ void take_usual_size(World& world, Instance& self);
 void wear_skin(World& world, Instance& self);
 /// The same from its first frame.
 void restart_skin(World& world, Instance& self);
+/// As wear_skin, but while an orb holds the gravity it shows the family for gravity down.
+void wear_skin_upright_when_held(World& world, Instance& self);
 
 /// Destroy handlers.
 void leave_flash(World& world, Instance& self, Instance& partner);
@@ -57,6 +59,13 @@ inline auto fall_with(double pull) {
   return [pull](World& world, Instance& self) {
     const std::optional<double> side = gravity_side(world);
     if (side && !PRUEBA_SUELO(world, self, *side)) self.set_gravity(*side, pull);
+  };
+}
+
+/// A handler that pulls downward whatever the gravity state, and not at all on a surface.
+inline auto fall_downward_with(double pull) {
+  return [pull](World& world, Instance& self) {
+    self.set_gravity(kDown, PRUEBA_SUELO(world, self, kDown) ? 0 : pull);
   };
 }
 
