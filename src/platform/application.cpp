@@ -72,7 +72,11 @@ void Application::play_due_frames() {
 void Application::present_world() {
   if (!world_.has_run()) return;
   window_.set_full_screen(world_.full_screen());
-  if (world_.state().room != loaded_room_) load_room();
+  if (world_.state().room != loaded_room_) {
+    loaded_room_ = world_.state().room;
+    room_sprites_ = presentation_.sprites_of_room(world_);
+    load_textures();
+  }
   mixer_.follow(world_.sounds(), clock_.progress());
   engine::draw(world_, picture_);
 }
@@ -87,9 +91,8 @@ void Application::carry_out(const engine::Request& request) {
   }
 }
 
-void Application::load_room() {
-  loaded_room_ = world_.state().room;
-  window_.textures().hold_only(presentation_.sprites_of_room(world_));
+void Application::load_textures() {
+  window_.textures().hold_only(room_sprites_);
   clock_.restart(Clock::now());
 }
 
@@ -104,7 +107,7 @@ void Application::open_card() {
 void Application::close_card() {
   card_.reset();
   interstitials_.close();
-  load_room();
+  load_textures();
   present_world();
 }
 

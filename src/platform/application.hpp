@@ -35,7 +35,7 @@ class Application {
   void play_due_frames();
   void present_world();
   void carry_out(const engine::Request& request);
-  void load_room();
+  void load_textures();
   void open_card();
   void close_card();
 
@@ -50,6 +50,7 @@ class Application {
   std::optional<Card> card_;
   engine::Picture picture_;
   std::optional<engine::RoomId> loaded_room_;
+  std::vector<engine::SpriteId> room_sprites_;
   bool ending_ = false;
 };
 

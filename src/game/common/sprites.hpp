@@ -47,7 +47,8 @@
   ONE(XDDDD) ONE(S_RESPLANDOR_XD) ONE(S_ROBOT_START) \
   /* The checkpoint diamond, the sign and the completed banner */ \
   ONE(sprite713) ONE(sprite716) ONE(S_LVL_COMPLETEDEISHIONESDRER) \
-  ONE(ELLIPSE_EFFECT) ONE(CURSOR)
+  /* What the engine and the platform draw */ \
+  ONE(ELLIPSE_EFFECT) ONE(CURSOR) ONE(ICON) ONE(AD_CARD) ONE(AD_CLOSE)
 // clang-format on
 
 namespace brinco::game::sprite {

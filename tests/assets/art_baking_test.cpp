@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <fstream>
+
+#include "bake/art/raster.hpp"
+#include "support/temporary_folder.hpp"
+
+namespace brinco::bake {
+namespace {
+
+constexpr std::uint32_t kRed = 0xffff0000;
+constexpr std::uint32_t kBlue = 0xff0000ff;
+
+class ArtBaking : public testing::Test {
+ protected:
+  void write(const std::string& name, const std::string& text) const {
+    std::filesystem::create_directories((folder_.path() / name).parent_path());
+    std::ofstream(folder_.path() / name) << text;
+  }
+
+  void write_svg(const std::string& name, const std::string& body) const {
+    write(name, R"(<svg xmlns="http://www.w3.org/2000/svg">)" + body + "</svg>");
+  }
+
+  /// Bakes the element A into pictures of four by one texels.
+  RenderedSprite bake(const std::string& body, int pictures = 1) const {
+    write_svg("sub/sheet.svg", body);
+    return render(Sheet(folder_.path() / "sub/sheet.svg"),
+                  {.name = "A",
+                   .pictures = pictures,
+                   .artwork = {.elements = {"A"}, .window = {0, 0, 4, 1}}});
+  }
+
+  static std::vector<std::uint32_t> texels(const Surface& picture) {
+    const auto* data =
+        reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(picture.get()));
+    return {data, data + cairo_image_surface_get_width(picture.get())};
+  }
+
+  test::TemporaryFolder folder_;
+};
+
+TEST_F(ArtBaking, PartsAndStylesComeFromAFolderAboveAndKeepTheirOwnIds) {
+  write("palette.css", ".red { fill: #f00 }");
+  write_svg("parts.svg", R"svg(<linearGradient id="A"><stop stop-color="#00f"/></linearGradient>
+                               <rect id="part" width="1" height="1" fill="url(#A)"/>)svg");
+  const RenderedSprite baked = bake(R"svg(<style>@import url(../palette.css);</style>
+      <g id="A" transform="translate(90 90)">
+        <rect class="red" width="1" height="1"/><use href="../parts.svg#part" x="2"/>
+      </g>)svg");
+  EXPECT_THAT(texels(baked.pictures[0]), testing::ElementsAre(kRed, 0, kBlue, 0));
+}
+
+TEST_F(ArtBaking, AnimationsAreSampledAlongTheirCourseAndOverruleStyles) {
+  const RenderedSprite baked = bake(R"svg(<style>.red { fill: #f00 }</style>
+      <g id="A"><rect class="red" width="1" height="1" transform="translate(1)">
+        <animateTransform attributeName="transform" type="translate" values="0 0;4 0"
+                          additive="sum"/>
+        <animate attributeName="fill" values="red;blue" keyTimes="0;0.25" calcMode="discrete"/>
+      </rect></g>)svg",
+                                    4);
+  EXPECT_THAT(texels(baked.pictures[0]), testing::ElementsAre(0, kRed, 0, 0));
+  EXPECT_THAT(texels(baked.pictures[2]), testing::ElementsAre(0, 0, 0, kBlue));
+}
+
+TEST_F(ArtBaking, AFaultySheetIsRefusedWithItsFault) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"(<g id="B"/>)", "no element A"},
+      {R"(<g id="A"><use href="#gone"/></g>)", "no element gone"},
+      {R"(<g id="A"><use href="gone.svg#part"/></g>)", "gone.svg"},
+      {R"svg(<rect id="A" width="1" height="1" fill="url(#gone)"/>)svg", "no element gone"},
+      {R"(<style>text { font-family: "Lobster Three" }</style>)", "Lobster Three"},
+      {R"(<rect id="A" x="9" width="1" height="1"/>)", "empty"},
+      {R"(<path id="A"><animate attributeName="d" values="M0 0;M1 1 2 2"/></path>)", "differ"},
+      {"\n<g>", "sheet.svg:2"},
+  };
+  for (const auto& [body, fault] : cases) {
+    EXPECT_THAT([&] { bake(body); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(fault)));
+  }
+}
+
+}  // namespace
+}  // namespace brinco::bake

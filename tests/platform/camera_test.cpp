@@ -1,0 +1,111 @@
+#include "platform/camera.hpp"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/texture_layout.hpp"
+#include "support/temporary_folder.hpp"
+
+namespace brinco::platform {
+namespace {
+
+using engine::Stamp;
+using engine::Vec2;
+
+constexpr Uint32 kBlack = 0x000000;
+constexpr Uint32 kRed = 0xff0000;
+constexpr Uint32 kWhite = 0xffffff;
+constexpr int kSide = 40;
+
+class Drawing : public testing::Test {
+ protected:
+  Drawing() { std::filesystem::create_directory(file_of("").parent_path()); }
+
+  std::filesystem::path file_of(const std::string& name) const {
+    return assets_.path() / "textures" / (name + ".png");
+  }
+
+  /// A square about its origin, white but for the colour of its top left quarter.
+  engine::SpriteId add(const std::string& name, Uint32 corner, bool flip = false) {
+    constexpr engine::Box kBounds{-kSide / 2, -kSide / 2, kSide / 2, kSide / 2};
+    const engine::Sprite sprite{
+        .name = name,
+        .bounds = kBounds,
+        .artwork = {.texture = name, .window = kBounds, .tile = true, .flip = flip}};
+    const engine::TextureLayout layout(sprite);
+    const OwnedSurface image =
+        make_surface(layout.width(), layout.height(), SDL_PIXELFORMAT_RGB888);
+    const SDL_Rect quarter{0, 0, layout.width() / 2, layout.height() / 2};
+    SDL_FillRect(image.get(), nullptr, kWhite);
+    SDL_FillRect(image.get(), &quarter, corner);
+    IMG_SavePNG(image.get(), file_of(name).c_str());
+    return sprites_.add(sprite);
+  }
+
+  OwnedSurface take(const std::vector<Stamp>& stamps, double view_angle, int width, int height) {
+    const engine::View view{{-kSide / 2, -kSide / 2}, {kSide, kSide}, view_angle};
+    return Camera(sprites_, assets_.path(), width, height).take({view, view, stamps});
+  }
+
+  static Uint32 pixel(const OwnedSurface& image, int x, int y) {
+    return static_cast<const Uint32*>(image->pixels)[y * image->w + x] & kWhite;
+  }
+
+  /// The quarters of the view in reading order, as 'r' for red and '.' for anything else.
+  std::string quarters(const Stamp& stamp, double view_angle = 0) {
+    const OwnedSurface image = take({stamp}, view_angle, kSide, kSide);
+    std::string seen;
+    for (const int y : {10, 30}) {
+      for (const int x : {10, 30}) seen += pixel(image, x, y) == kRed ? 'r' : '.';
+    }
+    return seen;
+  }
+
+  test::TemporaryFolder assets_;
+  Sprites sprites_;
+};
+
+TEST_F(Drawing, TurnsMirrorsAndTintsAsTheSimulationMeansIt) {
+  const engine::SpriteId marked = add("marked", kRed);
+  const engine::SpriteId flipped = add("flipped", kRed, true);
+  EXPECT_EQ(quarters({.sprite = marked}), "r...");
+  EXPECT_EQ(quarters({.sprite = marked, .scale = {-1, 1}}), ".r..");
+  EXPECT_EQ(quarters({.sprite = flipped}), "..r.");
+  EXPECT_EQ(quarters({.sprite = marked, .to = {.angle = 90}}), "..r.");
+  EXPECT_EQ(quarters({.sprite = marked, .to = {.angle = 180}}), "...r");
+  EXPECT_EQ(quarters({.sprite = marked}, 90), "..r.");
+  EXPECT_EQ(quarters({.sprite = marked, .upright = true}, 90), "r...");
+  EXPECT_EQ(quarters({.sprite = marked, .blend = 0x0000ff}), "rrrr");
+}
+
+TEST_F(Drawing, TilesFillTheViewWithoutASeamAndStayOutOfTheBars) {
+  const engine::SpriteId tile = add("tile", kWhite);
+  std::vector<Stamp> tiles;
+  for (int i = 0; i < 9; ++i) {
+    const engine::Pose pose{Vec2{i % 3 - 1.37, i / 3 - 0.71} * kSide};
+    tiles.push_back({.sprite = tile, .from = pose, .to = pose});
+  }
+  constexpr int kBar = 20;
+  constexpr int kShown = 333;
+  for (const double angle : {0, 17}) {
+    const OwnedSurface image = take(tiles, angle, kShown + 2 * kBar, kShown);
+    for (int i = 0; i < image->w * image->h; ++i) {
+      const int x = i % image->w;
+      ASSERT_EQ(pixel(image, x, i / image->w), x < kBar || x >= kBar + kShown ? kBlack : kWhite)
+          << "at " << x << ", " << i / image->w << " turned by " << angle;
+    }
+  }
+}
+
+TEST_F(Drawing, NamesAMissingOrBrokenTexture) {
+  const Stamp stamp{.sprite = add("block", kRed)};
+  const auto names_it = testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("block.png"));
+  std::filesystem::resize_file(file_of("block"), 60);
+  EXPECT_THAT([&] { quarters(stamp); }, names_it);
+  std::filesystem::remove(file_of("block"));
+  EXPECT_THAT([&] { Camera(sprites_, assets_.path(), kSide, kSide); }, names_it);
+}
+
+}  // namespace
+}  // namespace brinco::platform
