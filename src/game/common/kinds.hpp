@@ -110,6 +110,7 @@ inline constexpr KindRange kFloorStyles{OT_PISOS_01, OT_PISOS_05};
 inline constexpr KindRange kSpeedPortals{OT_VELOCIDAD_00, OT_VELOCIDAD_06};
 /// The size portals and the gravity portals.
 inline constexpr KindRange kRings{OT_SCALA_01, OT_GRAV_00};
+inline constexpr KindRange kGravityPortals{OT_GRAV_01, OT_GRAV_00};
 inline constexpr KindRange kOrbs{ORBE_SALTO_30, ORBE_CAIDA_50};
 inline constexpr KindRange kThemes{O_TEMA_BLANCO, OT_TEMA_15};
 inline constexpr KindRange kPads{O_PATH_SALTO_50, O_PATH_ANTI_10};

@@ -8,7 +8,6 @@ namespace {
 constexpr Vec2 kVorbaStart{250, 250};
 /// How far a landing closes the gap to the ground; under gravity up it has no limit.
 constexpr double kLandingReach = 10;
-constexpr double kNoLimit = 0;
 constexpr int kDegreesPerFixedRotation = 45;
 
 struct Push {
@@ -56,9 +55,7 @@ void set_floor_style(World& world, Instance&, Instance& trigger) {
 }
 
 void enter_teleport(World& world, Instance& self, Instance& entrance) {
-  leave_particle(world, entrance);
-  world.create(self.kind == P_SPIDER ? O_TELEPORT_ARA_A : O_TELEPORT_BALL, self.position);
-  world.destroy(self);
+  teleport_as(world, self, entrance, O_TELEPORT_BALL);
 }
 
 void set_speed(World& world, Instance&, Instance& portal) {
@@ -68,34 +65,19 @@ void set_speed(World& world, Instance&, Instance& portal) {
   world[global::velocidad] = speed;
 }
 
-void apply_ring(World& world, const Instance& ring) {
-  celebrate(world, ring);
-  const auto [global, value] = kRingSettings[kRings.place_of(ring.kind)];
-  world[global] = value;
-}
-
-void consume_ring(World& world, Instance&, Instance& ring) {
-  world.create(ORBE_AMARILLO, ring.position);
-  world.destroy(ring);
-  apply_ring(world, ring);
-}
-
 void tap_orb(World& world, Instance& self, Instance& orb) {
   if (world.button_pressed()) fire_orb(world, self, orb);
 }
 
-void set_theme(World& world, Instance&, Instance& trigger) {
+void set_theme(World& world, Instance& self, Instance& trigger) {
   restart_glow(world);
-  world[global::tema] = kThemes.place_of(trigger.kind);
+  set_theme_quietly(world, self, trigger);
 }
 
 void hit_pad(World& world, Instance& self, Instance& pad) {
   world.create(O_PATH_AMARILLO, pad.position).scale = pad.scale;
-  pad.play(sprite::B_PATH);
-  celebrate(world, pad);
-  if (!gravity_side(world)) return;
-  world.destroy(pad);
-  push(world, self, kPadPushes[kPads.place_of(pad.kind)]);
+  spring_from_pad(world, self, pad);
+  if (gravity_side(world)) world.destroy(pad);
 }
 
 void change_vehicle_count(World& world, Instance& self, Instance& trigger) {
@@ -212,9 +194,37 @@ void fire_orb(World& world, Instance& self, Instance& orb) {
   world.each(O_BRILLO, [](Instance& glow) { glow.sprite = sprite::S_RESPLANDOR_XD; });
 }
 
-void pass_ring(World& world, Instance&, Instance& ring) {
+void spring_from_pad(World& world, Instance& self, Instance& pad) {
+  pad.play(sprite::B_PATH);
+  celebrate(world, pad);
+  if (gravity_side(world)) push(world, self, kPadPushes[kPads.place_of(pad.kind)]);
+}
+
+void apply_ring(World& world, Instance&, Instance& ring) {
+  celebrate(world, ring);
+  const auto [global, value] = kRingSettings[kRings.place_of(ring.kind)];
+  world[global] = value;
+}
+
+void pass_ring(World& world, Instance& self, Instance& ring) {
   ring.play(sprite::B_PORTAL);
-  apply_ring(world, ring);
+  apply_ring(world, self, ring);
+}
+
+void consume_ring(World& world, Instance& self, Instance& ring) {
+  world.create(ORBE_AMARILLO, ring.position);
+  world.destroy(ring);
+  apply_ring(world, self, ring);
+}
+
+void set_theme_quietly(World& world, Instance&, Instance& trigger) {
+  world[global::tema] = kThemes.place_of(trigger.kind);
+}
+
+void teleport_as(World& world, Instance& self, const Instance& entrance, KindId form) {
+  leave_particle(world, entrance);
+  world.create(form, self.position);
+  world.destroy(self);
 }
 
 void take_zone_size(World& world, Instance& self, Instance&) {

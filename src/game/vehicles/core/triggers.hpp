@@ -5,6 +5,9 @@
 // What a vehicle does when it touches a level object.
 namespace brinco::game {
 
+/// A landing reach that closes any gap.
+inline constexpr double kNoLimit = 0;
+
 /// Gives a vehicle every row of TABLA_TRIGGERS.
 void answer_triggers(Kind& vehicle);
 /// Makes a vehicle answer the blocks and the floor with `handler`.
@@ -24,8 +27,18 @@ void land_within(World& world, Instance& self, double reach);
 void change_quietly(World& world, Instance& self, Instance& portal);
 /// Fires an orb, whether or not the button has just gone down.
 void fire_orb(World& world, Instance& self, Instance& orb);
-/// Takes a size or gravity portal's effect, but leaves the portal standing.
+/// Takes a pad's push, but leaves the pad standing.
+void spring_from_pad(World& world, Instance& self, Instance& pad);
+/// Takes a size or gravity portal's effect, and leaves the portal as it is.
+void apply_ring(World& world, Instance& self, Instance& ring);
+/// The same, but the portal takes its touched look.
 void pass_ring(World& world, Instance& self, Instance& ring);
+/// The same, but the portal is used up.
+void consume_ring(World& world, Instance& self, Instance& ring);
+/// Takes a theme, with no glow.
+void set_theme_quietly(World& world, Instance& self, Instance& trigger);
+/// Leaves `form` in the vehicle's place, to wait for the teleport's exit.
+void teleport_as(World& world, Instance& self, const Instance& entrance, KindId form);
 /// The row for OT_SCALA_APLICA, which only some vehicles have.
 void take_zone_size(World& world, Instance& self, Instance& zone);
 

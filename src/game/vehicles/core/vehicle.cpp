@@ -56,13 +56,17 @@ void wear_skin_upright_when_held(World& world, Instance& self) {
   if (const auto skin = chosen_skin(world, row, family)) self.animate(*skin);
 }
 
+void leave_backdrop(World& world, const Instance& at) {
+  world.create_moving(O_TEMA, at.position, kLeft, kBackdropDrift);
+}
+
 void leave_flash(World& world, Instance& self, Instance&) {
   world.create(RAYO, self.position);
 }
 
 void leave_flash_and_backdrop(World& world, Instance& self, Instance& partner) {
   leave_flash(world, self, partner);
-  world.create_moving(O_TEMA, partner.position, kLeft, kBackdropDrift);
+  leave_backdrop(world, partner);
 }
 
 void SECUENCIA_MUERTE(World& world, Instance& self) {

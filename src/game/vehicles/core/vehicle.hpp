@@ -27,6 +27,8 @@ void restart_skin(World& world, Instance& self);
 /// As wear_skin, but while an orb holds the gravity it shows the family for gravity down.
 void wear_skin_upright_when_held(World& world, Instance& self);
 
+void leave_backdrop(World& world, const Instance& at);
+
 /// Destroy handlers.
 void leave_flash(World& world, Instance& self, Instance& partner);
 void leave_flash_and_backdrop(World& world, Instance& self, Instance& partner);
