@@ -13,13 +13,11 @@ constexpr double kJumpSpeed = 25;
 constexpr double kPull = 3.5;
 constexpr int kJumps = 2;
 
-/// How many jumps it has left.
-double& jump(Instance& self) {
-  return self.variables[0];
-}
+/// The frog's one variable: how many jumps it has left.
+enum Variable : std::size_t { jump };
 
 void refill_jumps(World&, Instance& self) {
-  jump(self) = kJumps;
+  self.variables[jump] = kJumps;
 }
 
 /// A skin that has no leaping form goes on showing what it shows.
@@ -29,9 +27,9 @@ void change_form(World& world, Instance& self, SpriteId family) {
 }
 
 void leap(World& world, Instance& self) {
-  if (jump(self) <= 0) return;
+  if (self.variables[jump] <= 0) return;
   self.speed.y = -kJumpSpeed;
-  --jump(self);
+  --self.variables[jump];
   change_form(world, self, sprite::S_PLAYER_01_SALTO);
 }
 
