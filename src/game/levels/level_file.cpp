@@ -72,6 +72,7 @@ class LevelReader {
     // Last, so that it finds the level end and the coins that practice does without.
     add({O_PRACTICA_SISTEM});
 
+    for (int beat = 0; beat <= beats_; ++beat) level_.beat_xs.push_back(x_at_beat(beat));
     const double length = (column_at_beat(beats_) + kRunOutColumns + 1) * kCellSide;
     level_.room = {std::move(name),
                    {std::max(length, kFloorStripXs.back() + kCellSide), kLevelView.y},

@@ -28,6 +28,8 @@ struct Level {
   /// It can be won by a player who acts only in every so many frames.
   int steadiness = 0;
   std::vector<Phrase> phrases;
+  /// The x that is level with the vehicle on each beat, from 0 to the level end.
+  std::vector<double> beat_xs;
 };
 
 Legend read_legend(const Content& content, const Value& file);

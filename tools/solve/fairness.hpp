@@ -1,0 +1,28 @@
+#pragma once
+
+#include "solve/search.hpp"
+
+// What every level must live up to.
+namespace brinco::solve {
+
+struct Verdict {
+  bool passed = true;
+  std::string text;
+};
+
+/// It can be won at steadiness k in each of the k phases.
+Verdict check_steadiness(const Course& course, int k);
+/// The run wins in the real room, and four in five of its taps are on the beat.
+Verdict check_run(const Course& course, const Inputs& run);
+/// A steady player can take every coin and still win.
+Verdict check_coins(const Course& course);
+/// It cannot be won by doing nothing, by holding, or by tapping at any fixed period.
+Verdict check_mindless_play(const Course& course);
+/// Random input from the run's checkpoints always ends in a death or at the level end.
+Verdict check_random_play(const Course& course, const Inputs& run, int attempts);
+
+/// Surveys every way through the level: none breaks the rules of a layout, none gets by for five
+/// seconds without input, and they can go on from the checkpoints with the button up.
+std::vector<Verdict> check_every_way(const Course& course, const Inputs& run);
+
+}  // namespace brinco::solve

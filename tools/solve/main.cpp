@@ -1,0 +1,127 @@
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <future>
+
+#include "game/common/measures.hpp"
+#include "game/game.hpp"
+#include "solve/fairness.hpp"
+#include "solve/runs.hpp"
+#include "solve/strip.hpp"
+
+namespace brinco::solve {
+namespace {
+
+constexpr int kRandomAttempts = 1000;
+constexpr int kMostSteadiness = 10;
+
+struct Options {
+  std::vector<std::string> rooms;
+  int steadiness = 0;
+  bool prove = false;
+  bool largest = false;
+  bool phrases = false;
+  std::string runs_folder;
+  std::string strip_folder;
+};
+
+bool tell(const Verdict& verdict) {
+  fmt::print("  {} {}\n", verdict.passed ? "ok  " : "FAIL", verdict.text);
+  std::fflush(stdout);
+  return verdict.passed;
+}
+
+/// For each phrase: its width, the column of each beat, and the beats on which the run presses.
+void list_phrases(const Course& course, const Inputs& run) {
+  const Level& level = course.level();
+  const std::vector<Press> presses = presses_of(course, run);
+  for (auto phrase = level.phrases.begin(); phrase != level.phrases.end(); ++phrase) {
+    const double end = phrase + 1 == level.phrases.end() ? level.beat_xs.back() : phrase[1].x;
+    const auto holds = [&](double x) {
+      return phrase->x <= x + kCellSide / 2 && x + kCellSide / 2 < end;
+    };
+    fmt::print("  \"{}\", {:.0f} columns\n    beat@column:", phrase->name,
+               (end - phrase->x) / kCellSide);
+    for (std::size_t beat = 0; beat < level.beat_xs.size(); ++beat) {
+      const double x = level.beat_xs[beat];
+      if (holds(x)) fmt::print(" {}@{:.1f}", beat, (x - phrase->x) / kCellSide);
+    }
+    fmt::print("\n    presses:");
+    for (const Press& press : presses) {
+      if (!holds(press.x)) continue;
+      fmt::print(" {:.2f}{}", static_cast<double>(press.frame) / level.frames_per_beat,
+                 press.by_tapping_vehicle && !press.on_beat ? "!" : "");
+    }
+    fmt::print("\n");
+  }
+}
+
+bool prove(const Course& course, const Inputs& run) {
+  auto coins = std::async(std::launch::async, check_coins, std::cref(course));
+  bool passed = tell(check_mindless_play(course));
+  passed &= tell(check_random_play(course, run, kRandomAttempts));
+  for (const Verdict& verdict : check_every_way(course, run)) passed &= tell(verdict);
+  return tell(coins.get()) && passed;
+}
+
+void tell_largest_steadiness(const Course& course, int known) {
+  while (known < kMostSteadiness && check_steadiness(course, known + 1).passed) ++known;
+  tell({true, fmt::format("the largest steadiness that wins is {}", known)});
+}
+
+void save_run(const Course& course, const Inputs& run, const std::filesystem::path& folder) {
+  const std::filesystem::path path = folder / (course.level().room.name + ".replay");
+  std::ofstream file(path);
+  write_run(file, run);
+  if (!file.flush()) throw std::runtime_error(path.string() + " cannot be written");
+}
+
+bool solve(const Course& course, const Options& options) {
+  const int k = options.steadiness > 0 ? options.steadiness : course.level().steadiness;
+  bool passed = tell(check_steadiness(course, k));
+  if (passed && options.largest) tell_largest_steadiness(course, k);
+  if (!options.prove && !options.phrases && options.runs_folder.empty() &&
+      options.strip_folder.empty()) {
+    return passed;
+  }
+
+  const auto [last, run] = find_musical_run(course);
+  passed &= tell(last.won ? check_run(course, run)
+                          : Verdict{false, "the best run ends at " + course.where(last)});
+  if (options.phrases) list_phrases(course, run);
+  if (!options.strip_folder.empty())
+    draw_strip(course, run, BRINCO_ASSET_DIR, options.strip_folder);
+  if (!last.won) return false;
+  if (!options.runs_folder.empty()) save_run(course, run, options.runs_folder);
+  return (!options.prove || prove(course, run)) && passed;
+}
+
+}  // namespace
+}  // namespace brinco::solve
+
+int main(int argc, char** argv) try {
+  using namespace brinco;
+  solve::Options options;
+  CLI::App app("Searches for ways through a level, by the game's own rules. See docs/levels.md.");
+  app.add_option("ROOM", options.rooms, "Level rooms, such as D_DUPER")->required();
+  app.add_option("-k,--steadiness", options.steadiness, "In place of the level's own")
+      ->check(CLI::Range(1, solve::kMostSteadiness));
+  app.add_flag("--largest", options.largest, "Find the largest steadiness that wins");
+  app.add_flag("--prove", options.prove, "Check all that a level must live up to");
+  app.add_flag("--phrases", options.phrases,
+               "List each phrase's beats and presses; ! is off the beat");
+  app.add_option("--runs", options.runs_folder, "Write the winning run into this folder");
+  app.add_option("--strip", options.strip_folder, "Draw the level and the run into this folder");
+  CLI11_PARSE(app, argc, argv);
+
+  const engine::Content content = game::load_content(BRINCO_ASSET_DIR);
+  bool passed = true;
+  for (const std::string& room : options.rooms) {
+    fmt::print("{}\n", room);
+    passed &= solve::solve(solve::Course(content, BRINCO_ASSET_DIR, room), options);
+  }
+  return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "brinco-solve: {}\n", error.what());
+  return EXIT_FAILURE;
+}
