@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/snapshot.hpp"
 #include "support/play.hpp"
 
 namespace brinco::game {
@@ -77,6 +78,9 @@ class Ride : public Play {
     tick(frames);
     up();
   }
+
+  /// The whole state, in a form that can be compared.
+  std::string snapshot() const { return encode_snapshot(test_content(), world().state()); }
 
  private:
   static constexpr int kSettlingFrames = 4;
