@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/canvas.hpp"
+#include "platform/asset_folder.hpp"
 #include "platform/camera.hpp"
 #include "platform/saves/save_folder.hpp"
 #include "replay/script.hpp"
@@ -22,13 +23,14 @@ void run_file(Player& player, const std::string& name, const Outputs& outputs) {
 }
 
 void play(const std::vector<std::string>& scripts, const std::string& saves) {
-  const engine::Content content = load_content_with_empty_room(BRINCO_ASSET_DIR);
+  const std::filesystem::path assets = platform::find_asset_folder();
+  const engine::Content content = load_content_with_empty_room(assets);
   std::optional<platform::SaveFolder> folder;
   if (!saves.empty()) folder.emplace(content, saves);
 
   std::optional<platform::Camera> camera;
   const auto shot = [&](const engine::World& world, const std::string& file) {
-    if (!camera) camera.emplace(content.sprites, BRINCO_ASSET_DIR, kShotWidth, kShotHeight);
+    if (!camera) camera.emplace(content.sprites, assets, kShotWidth, kShotHeight);
     engine::Picture picture;
     engine::draw(world, picture);
     camera->save(picture, file);

@@ -5,6 +5,7 @@
 
 #include "game/common/measures.hpp"
 #include "game/game.hpp"
+#include "platform/asset_folder.hpp"
 #include "solve/fairness.hpp"
 #include "solve/runs.hpp"
 #include "solve/strip.hpp"
@@ -16,6 +17,7 @@ constexpr int kRandomAttempts = 1000;
 constexpr int kMostSteadiness = 10;
 
 struct Options {
+  std::filesystem::path assets;
   std::vector<std::string> rooms;
   int steadiness = 0;
   bool prove = false;
@@ -89,8 +91,7 @@ bool solve(const Course& course, const Options& options) {
   passed &= tell(last.won ? check_run(course, run)
                           : Verdict{false, "the best run ends at " + course.where(last)});
   if (options.phrases) list_phrases(course, run);
-  if (!options.strip_folder.empty())
-    draw_strip(course, run, BRINCO_ASSET_DIR, options.strip_folder);
+  if (!options.strip_folder.empty()) draw_strip(course, run, options.assets, options.strip_folder);
   if (!last.won) return false;
   if (!options.runs_folder.empty()) save_run(course, run, options.runs_folder);
   return (!options.prove || prove(course, run)) && passed;
@@ -114,11 +115,12 @@ int main(int argc, char** argv) try {
   app.add_option("--strip", options.strip_folder, "Draw the level and the run into this folder");
   CLI11_PARSE(app, argc, argv);
 
-  const engine::Content content = game::load_content(BRINCO_ASSET_DIR);
+  options.assets = platform::find_asset_folder();
+  const engine::Content content = game::load_content(options.assets);
   bool passed = true;
   for (const std::string& room : options.rooms) {
     fmt::print("{}\n", room);
-    passed &= solve::solve(solve::Course(content, BRINCO_ASSET_DIR, room), options);
+    passed &= solve::solve(solve::Course(content, options.assets, room), options);
   }
   return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
