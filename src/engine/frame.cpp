@@ -39,16 +39,19 @@ void World::run(Handler Kind::*handler) {
   });
 }
 
-void World::run_over_pointer(Handler Kind::*handler) {
+void World::run_button(Handler Kind::*over, Handler Kind::*anywhere, std::size_t listeners) {
   const Vec2 point = pointer();
-  state_.instances.each([&](Instance& instance) {
-    const Handler& own = kind_of(instance).*handler;
+  state_.instances.each_of_first(listeners, [&](Instance& instance) {
+    const Handler& own = kind_of(instance).*over;
     if (own && contains(shape_of(instance), instance.transform(), point)) own(*this, instance);
+  });
+  state_.instances.each_of_first(listeners, [&](Instance& instance) {
+    if (const Handler& own = kind_of(instance).*anywhere) own(*this, instance);
   });
 }
 
-void World::run_key(std::map<Key, Handler> Kind::*handlers, Key key) {
-  state_.instances.each([&](Instance& instance) {
+void World::run_key(std::map<Key, Handler> Kind::*handlers, Key key, std::size_t listeners) {
+  state_.instances.each_of_first(listeners, [&](Instance& instance) {
     const auto& own = kind_of(instance).*handlers;
     if (const auto found = own.find(key); found != own.end()) found->second(*this, instance);
   });
@@ -90,22 +93,15 @@ void World::run_alarms() {
 }
 
 void World::run_input() {
+  // All of this is one phase: an instance that a press makes does not find the button held.
+  const std::size_t listeners = state_.instances.size();
   for (const Key key : kKeys) {
     if (input_.key(key) == last_input_.key(key)) continue;
-    run_key(input_.key(key) ? &Kind::key_pressed : &Kind::key_released, key);
+    run_key(input_.key(key) ? &Kind::key_pressed : &Kind::key_released, key, listeners);
   }
-  if (button_pressed()) {
-    run_over_pointer(&Kind::pressed_over);
-    run(&Kind::pressed);
-  }
-  if (button_down()) {
-    run_over_pointer(&Kind::held_over);
-    run(&Kind::held);
-  }
-  if (button_released()) {
-    run_over_pointer(&Kind::released_over);
-    run(&Kind::released);
-  }
+  if (button_pressed()) run_button(&Kind::pressed_over, &Kind::pressed, listeners);
+  if (button_down()) run_button(&Kind::held_over, &Kind::held, listeners);
+  if (button_released()) run_button(&Kind::released_over, &Kind::released, listeners);
 }
 
 void World::move() {

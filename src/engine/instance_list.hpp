@@ -23,19 +23,17 @@ class InstanceList {
   /// Visits every slot that is in use when the visit begins, living or not.
   template <typename Visit>
   void each_slot(Visit visit) {
-    visit_slots(*this, visit);
+    visit_slots(*this, size_, visit);
   }
   template <typename Visit>
   void each_slot(Visit visit) const {
-    visit_slots(*this, visit);
+    visit_slots(*this, size_, visit);
   }
 
   /// Visits the living. Those made during the visit sit it out.
   template <typename Visit>
   void each(Visit visit) {
-    each_slot([&](Instance& instance) {
-      if (instance.alive) visit(instance);
-    });
+    each_of_first(size_, visit);
   }
   template <typename Visit>
   void each(Visit visit) const {
@@ -44,12 +42,20 @@ class InstanceList {
     });
   }
 
+  /// Visits the living among those that were there when the list had `count` slots in use.
+  template <typename Visit>
+  void each_of_first(std::size_t count, Visit visit) {
+    const auto if_alive = [&](Instance& instance) {
+      if (instance.alive) visit(instance);
+    };
+    visit_slots(*this, count, if_alive);
+  }
+
  private:
   static constexpr std::size_t kPageSize = 64;
 
   template <typename List, typename Visit>
-  static void visit_slots(List& list, Visit& visit) {
-    const std::size_t count = list.size_;
+  static void visit_slots(List& list, std::size_t count, Visit& visit) {
     for (std::size_t start = 0; start < count; start += kPageSize) {
       auto* const page = &list[start];
       const std::size_t used = std::min(kPageSize, count - start);

@@ -123,8 +123,8 @@ class World {
 
  private:
   void run(Handler Kind::*handler);
-  void run_over_pointer(Handler Kind::*handler);
-  void run_key(std::map<Key, Handler> Kind::*handlers, Key key);
+  void run_button(Handler Kind::*over, Handler Kind::*anywhere, std::size_t listeners);
+  void run_key(std::map<Key, Handler> Kind::*handlers, Key key, std::size_t listeners);
   void begin_frame();
   void animate(Instance& instance);
   void run_alarms();
