@@ -12,11 +12,13 @@ using nlohmann::json;
 
 constexpr std::string_view kSignature = "BRINCO 1 ";
 
-/// Play never comes near this, and within it no arithmetic of the rules overflows.
+/// Within this no arithmetic of the rules overflows. Only what falls for minutes on end passes it.
 constexpr double kLargestNumber = 1e9;
 
-/// The scene names something that this build no longer has.
-struct UnknownName {};
+/// A well-formed value that this build cannot take: an unknown name, or a number out of range.
+struct UnusableValue : SnapshotError {
+  UnusableValue() : SnapshotError("a value is out of range") {}
+};
 
 /// The fields of each saved structure are listed once, below, for both a Writer and a Reader.
 template <typename Archive, typename Self>
@@ -81,7 +83,7 @@ struct Writer {
 double read_number(const json& value, double lowest = -kLargestNumber,
                    double highest = kLargestNumber) {
   const auto number = value.get<double>();
-  if (!(lowest <= number && number <= highest)) throw SnapshotError("a number is out of range");
+  if (!(lowest <= number && number <= highest)) throw UnusableValue();
   return number;
 }
 
@@ -102,7 +104,7 @@ struct Reader {
     value = static_cast<EllipseSize>(static_cast<int>(read_number(object.at(key), 0, kLargest)));
   }
   void operator()(const char* key, std::uint64_t& value) const {
-    if (!object.at(key).is_number_unsigned()) throw SnapshotError("a number is out of range");
+    if (!object.at(key).is_number_unsigned()) throw UnusableValue();
     object.at(key).get_to(value);
   }
   void operator()(const char* key, Vec2& value) const {
@@ -116,7 +118,7 @@ struct Reader {
   template <typename Id, typename Item>
   void operator()(const char* key, Id& id, const Catalog<Id, Item>& catalog) const {
     const std::optional<Id> found = catalog.find(object.at(key).get<std::string>());
-    if (!found) throw UnknownName{};
+    if (!found) throw UnusableValue();
     id = *found;
   }
   template <typename Id, typename Item>
@@ -210,7 +212,7 @@ State decode_snapshot(const Content& content, std::string_view bytes) try {
   State state;
   try {
     state = read_scene(content, root.at("scene"));
-  } catch (const UnknownName&) {
+  } catch (const UnusableValue&) {
     // The globals are the player's progress, and are worth having without their scene.
   }
   read_globals(content, root.at("globals"), state);

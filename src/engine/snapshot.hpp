@@ -18,8 +18,8 @@ struct SnapshotError : std::runtime_error {
 
 std::string encode_snapshot(const Content& content, const State& state);
 
-/// Throws SnapshotError. Where the snapshot names a room, kind or sprite that the content lacks,
-/// the state has its globals but no room.
+/// Throws SnapshotError. Where the scene names a room, kind or sprite that the content lacks, or
+/// holds a number out of range, the state has its globals but no room.
 State decode_snapshot(const Content& content, std::string_view bytes);
 
 /// Puts the first line before a snapshot's JSON.
