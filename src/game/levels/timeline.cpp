@@ -26,7 +26,10 @@ double Timeline::x_at(double frames) const {
   double speed = speed_of(kStartingSpeed);
   for (const auto& [touched_after, next_speed] : speeds_) {
     // A portal acts from the frame after the first in which it overlaps the vehicle.
-    const double until_touch = std::max(0.0, std::floor((touched_after - scrolled) / speed) + 1);
+    // Even one that starts on top of the vehicle waits for the first frame's motion.
+    const double soonest = scrolled == 0 ? 1 : 0;
+    const double until_touch =
+        std::max(soonest, std::floor((touched_after - scrolled) / speed) + 1);
     if (until_touch >= frames) break;
     frames -= until_touch;
     scrolled += until_touch * speed;
