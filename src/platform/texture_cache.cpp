@@ -19,7 +19,7 @@ using engine::SpriteId;
 constexpr std::size_t kDecoders = 3;
 
 fs::path file_of(const fs::path& assets, const engine::Sprite& sprite) {
-  return assets / "textures" / (sprite.artwork.texture + ".png");
+  return assets / "textures" / (sprite.artwork.texture + ".webp");
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const Sprites& sprites, fs::p
       assets_(std::move(assets)),
       textures_(sprites.size()) {
   // Left to the first read, this would be done by several threads at once.
-  if (IMG_Init(IMG_INIT_PNG) == 0) throw SdlError("cannot read pictures");
+  if (IMG_Init(IMG_INIT_WEBP) == 0) throw SdlError("cannot read pictures");
   for (const engine::Sprite& sprite : sprites) {
     if (!sprite.blank() && !fs::exists(file_of(assets_, sprite))) {
       throw std::runtime_error(file_of(assets_, sprite).string() + " is missing");

@@ -23,7 +23,7 @@ class Drawing : public testing::Test {
   Drawing() { std::filesystem::create_directory(file_of("").parent_path()); }
 
   std::filesystem::path file_of(const std::string& name) const {
-    return assets_.path() / "textures" / (name + ".png");
+    return assets_.path() / "textures" / (name + ".webp");
   }
 
   /// A square about its origin, white but for the colour of its top left quarter.
@@ -39,6 +39,7 @@ class Drawing : public testing::Test {
     const SDL_Rect quarter{0, 0, layout.width() / 2, layout.height() / 2};
     SDL_FillRect(image.get(), nullptr, kWhite);
     SDL_FillRect(image.get(), &quarter, corner);
+    // The reader goes by the content of a file, not by its name.
     IMG_SavePNG(image.get(), file_of(name).c_str());
     return sprites_.add(sprite);
   }
@@ -100,7 +101,8 @@ TEST_F(Drawing, TilesFillTheViewWithoutASeamAndStayOutOfTheBars) {
 
 TEST_F(Drawing, NamesAMissingOrBrokenTexture) {
   const Stamp stamp{.sprite = add("block", kRed)};
-  const auto names_it = testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("block.png"));
+  const auto names_it =
+      testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("block.webp"));
   std::filesystem::resize_file(file_of("block"), 60);
   EXPECT_THAT([&] { quarters(stamp); }, names_it);
   std::filesystem::remove(file_of("block"));

@@ -1,7 +1,5 @@
 #include "contact_sheet.hpp"
 
-#include <fmt/core.h>
-
 namespace brinco::bake {
 namespace {
 
@@ -136,9 +134,7 @@ void write_contact_sheet(const std::vector<RenderedSprite>& sprites, const Conta
     draw_label(canvas.get(), cell);
     draw_cell(canvas.get(), cell, options.shapes);
   }
-  if (cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error(fmt::format("cannot write {}", path.string()));
-  }
+  write_png(surface, path);
 }
 
 }  // namespace brinco::bake

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 struct Job {
   fs::path manifest;
   fs::path out;
+  fs::path plain;
   fs::path contact;
   fs::path depfile;
   std::string only;
@@ -42,11 +43,14 @@ void bake(const Job& job) {
   const Sheet sheet(job.sheet());
   const std::regex wanted(job.only);
   if (!job.out.empty()) fs::create_directories(job.out);
+  if (!job.plain.empty()) fs::create_directories(job.plain);
   std::vector<RenderedSprite> shown;
   for (const engine::Sprite& sprite : sprites) {
     if (sprite.artwork.texture != sprite.name || !std::regex_search(sprite.name, wanted)) continue;
     RenderedSprite rendered = render(sheet, sprite);
-    if (!job.out.empty()) write_texture(rendered, job.out / (sprite.name + ".png"));
+    if (!job.out.empty()) write_texture(rendered, job.out / (sprite.name + ".webp"));
+    if (!job.plain.empty())
+      write_png(rendered.pictures.front(), job.plain / (sprite.name + ".png"));
     if (!job.contact.empty()) shown.push_back(std::move(rendered));
   }
   if (!job.contact.empty()) write_contact_sheet(shown, job.contact_options, job.contact);
@@ -72,7 +76,9 @@ int main(int argc, char** argv) {
   brinco::bake::Job job;
   CLI::App app("Bakes the sprites of one SVG sheet into textures.");
   app.add_option("manifest", job.manifest, "The sheet's TOML manifest")->required();
-  app.add_option("--out", job.out, "Write one PNG for each sprite into this folder");
+  app.add_option("--out", job.out, "Write each sprite's texture into this folder");
+  app.add_option("--plain", job.plain,
+                 "Write each sprite's first picture into this folder, as a PNG");
   app.add_option("--only", job.only, "Take only the sprites that this regular expression finds");
   app.add_option("--contact", job.contact, "Write a labelled overview to this PNG");
   app.add_flag("--shapes", job.contact_options.shapes, "Show collision shapes in the overview");

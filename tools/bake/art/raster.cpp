@@ -61,6 +61,12 @@ Surface make_surface(int width, int height) {
   return surface;
 }
 
+void write_png(const Surface& surface, const std::filesystem::path& path) {
+  if (cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error("cannot write " + path.string());
+  }
+}
+
 RenderedSprite render(const Sheet& sheet, const engine::Sprite& sprite) {
   try {
     return {sprite, render_pictures(sheet, sprite)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cairo.h>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct RenderedSprite {
 };
 
 Surface make_surface(int width, int height);
+void write_png(const Surface& surface, const std::filesystem::path& path);
 
 /// Draws each picture of a sprite at its density. Throws std::runtime_error if all are empty.
 RenderedSprite render(const Sheet& sheet, const engine::Sprite& sprite);

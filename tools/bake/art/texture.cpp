@@ -1,7 +1,8 @@
 #include "texture.hpp"
 
-#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <webp/encode.h>
 #include <cstdint>
+#include <fstream>
 
 #include "engine/texture_layout.hpp"
 
@@ -12,6 +13,17 @@ using engine::TextureLayout;
 
 /// How many texels beyond the visible ones get a colour.
 constexpr int kBleed = 2;
+
+/// A few large paintings would be a third of the installed game, so those are compressed like
+/// photographs. Everything else keeps its flat colours exactly.
+constexpr std::size_t kMostLosslessTexels = 800'000;
+constexpr float kLossyQuality = 88;
+/// Opaque paintings have skies, whose slow gradients show blocks sooner.
+constexpr float kOpaqueQuality = 97;
+/// From 0 to 9. More effort doubles the time of the bake and saves next to nothing.
+constexpr int kLosslessEffort = 2;
+/// Lets a texel on an edge be off by 4 of 255.
+constexpr int kNearLossless = 40;
 
 struct Texel {
   std::uint8_t red = 0;
@@ -71,16 +83,39 @@ class Pixels {
   int height_;
 };
 
+WebPConfig compression_for(const std::vector<Texel>& texels) {
+  const bool opaque = std::ranges::all_of(texels, [](Texel texel) { return texel.alpha == 255; });
+  WebPConfig config;
+  if (!WebPConfigPreset(&config, WEBP_PRESET_DRAWING, opaque ? kOpaqueQuality : kLossyQuality)) {
+    throw std::runtime_error("the WebP library does not match its header");
+  }
+  if (texels.size() <= kMostLosslessTexels) WebPConfigLosslessPreset(&config, kLosslessEffort);
+  config.near_lossless = kNearLossless;
+  config.use_sharp_yuv = true;
+  // Keeps the colour of invisible texels.
+  config.exact = true;
+  return config;
+}
+
+int write_to_stream(const std::uint8_t* bytes, std::size_t size, const WebPPicture* picture) {
+  auto& stream = *static_cast<std::ostream*>(picture->custom_ptr);
+  return stream.write(reinterpret_cast<const char*>(bytes), size).good();
+}
+
 void save(const std::vector<Texel>& texels, const TextureLayout& layout,
           const std::filesystem::path& path) {
-  constexpr int kBitsPerChannel = 8;
-  g_autoptr(GdkPixbuf) image = gdk_pixbuf_new_from_data(
-      reinterpret_cast<const guchar*>(texels.data()), GDK_COLORSPACE_RGB, true, kBitsPerChannel,
-      layout.width(), layout.height(), layout.width() * sizeof(Texel), nullptr, nullptr);
-  g_autoptr(GError) error = nullptr;
-  if (!gdk_pixbuf_save(image, path.c_str(), "png", &error, nullptr)) {
-    throw std::runtime_error(error->message);
-  }
+  const WebPConfig config = compression_for(texels);
+  std::ofstream file(path, std::ios::binary);
+  WebPPicture picture{.use_argb = true,
+                      .width = layout.width(),
+                      .height = layout.height(),
+                      .writer = write_to_stream,
+                      .custom_ptr = static_cast<std::ostream*>(&file)};
+  const bool written =
+      WebPPictureImportRGBA(&picture, &texels.front().red, layout.width() * sizeof(Texel)) &&
+      WebPEncode(&config, &picture) && file.flush();
+  WebPPictureFree(&picture);
+  if (!written) throw std::runtime_error("cannot write " + path.string());
 }
 
 }  // namespace
