@@ -10,6 +10,8 @@ namespace {
 constexpr double kPull = 4.2;
 constexpr double kThrownPull = 20;
 constexpr double kTakeOffLeap = 50;
+/// Less than the small spider and the thinnest block measure together.
+constexpr double kLookAheadStride = 40;
 constexpr double kSilkDrift = 2;
 /// This skin keeps its legs still under gravity down.
 constexpr int kStillSkin = 4;
@@ -50,6 +52,18 @@ void fall(World& world, Instance& self) {
   self.set_gravity(gravity_side(world).value_or(kUp), thrown(world) ? kThrownPull : kPull);
 }
 
+/// At the end of a long throw one frame's move could clear a whole block. Such a move is cut short
+/// so that it ends in the block, and the spider lands as it would on a thicker one.
+void brake_for_thin_surface(World& world, Instance& self) {
+  const Vec2 way = heading(self.gravity_direction);
+  const double move = self.speed.y * way.y + self.gravity;
+  for (double part = kLookAheadStride; part < move; part += kLookAheadStride) {
+    if (place_free(world, self, way * part)) continue;
+    if (place_free(world, self, way * move)) self.speed = way * (part - self.gravity);
+    return;
+  }
+}
+
 void meet_block(World& world, Instance& self, Instance& block) {
   if (gravity_side(world)) world[global::saltitos] = kResting;
   land_or_die(world, self, block);
@@ -73,7 +87,7 @@ void define_spider(KindBook& kinds) {
   spider.begin_step = size_by(TABLA_SCALA.spider);
   spider.held = take_off;
   spider.released = open_latch;
-  spider.step = in_order(drop_slow_trail, fall);
+  spider.step = in_order(drop_slow_trail, fall, brake_for_thin_surface);
   spider.end_step = wear_spider_skin;
   spider.destroy = leave_silk;
 
