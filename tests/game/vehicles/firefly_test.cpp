@@ -49,5 +49,15 @@ TEST(Firefly, IsDeafAfterTheHoldingOrbUntilAGravityPortal) {
   EXPECT_THAT(ride.moves(2), Are({0, kTopLane - kBottomLane}));
 }
 
+TEST(Firefly, ChangesSizeOnlyInASizeZone) {
+  Ride ride = Ride::in_mid_air(P_TELEP);
+  ride[global::scala] = kSmallSize;
+  ride.tick();
+  EXPECT_EQ(ride.vehicle().scale.x, 1);
+  ride.meet(OT_SCALA_APLICA);
+  ride.tick();
+  EXPECT_EQ(ride.vehicle().scale.x, 0.5);
+}
+
 }  // namespace
 }  // namespace brinco::game

@@ -1,4 +1,4 @@
-// What several of the jumping and flying vehicles have in common.
+// What several vehicles have in common.
 
 #include "ride.hpp"
 
@@ -35,7 +35,16 @@ TEST(Sizes, FollowARingAtOnceAFrameLaterOrOnlyInASizeZone) {
                         {P_BALL_DOBLE, {1, 1, 1, 0.5}},
                         {P_BOMB, {1, 1, 1, 0.5}},
                         {P_ANTIJUMP, {1, 1, 1, 0.5}},
-                        {P_JETPACK, {1, 1, 1, 0.5}}}) {
+                        {P_JETPACK, {1, 1, 1, 0.5}},
+                        {P_GRAVITY, {0.5, 0.25, 0.25, 0.25}},
+                        {P_FLYNG, {0.5, 0.25, 0.25, 0.25}},
+                        {P_ESTRELLA, {0.5, 0.25, 0.25, 0.25}},
+                        {P_METEOR, {0.5, 0.5, 0.25, 0.25}},
+                        {P_SPIDER, {0.66, 0.66, 0.33, 0.33}},
+                        {P_WAVE, {0.5, 0.4, 0.25, 0.25}},
+                        {P_VOIDER, {1, 0.5, 0.5, 0.5}},
+                        {P_OJO, {1, 1, 1, 0.5}},
+                        {P_VORBA, {1, 1, 1, 0.5}}}) {
     Ride ride = Ride::in_mid_air(c.kind);
     std::vector scales{ride.vehicle().scale.x};
     for (const KindId object : {OT_SCALA_01, O_PORTAL_VACIO, OT_SCALA_APLICA}) {
