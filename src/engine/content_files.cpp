@@ -67,19 +67,4 @@ Placement read_placement(const Content& content, const Value& value) {
   return placement;
 }
 
-Room read_room(const Content& content, const std::filesystem::path& file) {
-  const DataFile data(file);
-  const Value root = data.root();
-  root.allow_keys({"size", "background", "place"});
-  Room room{file.stem().string(), root["size"].pair(), root["size"].pair()};
-  if (room.size.x < 1 || room.size.y < 1) root["size"].fail("a size must be positive");
-  if (const auto name = root.find("background")) {
-    room.background = read_name(content.backgrounds, *name, "background");
-  }
-  for (const Value& item : root.items_of("place")) {
-    room.placements.push_back(read_placement(content, item));
-  }
-  return room;
-}
-
 }  // namespace brinco::engine

@@ -20,9 +20,6 @@ void load_sound(Content& content, const std::filesystem::path& folder, std::stri
 
 void load_backgrounds(Content& content, const std::filesystem::path& file);
 
-/// A room that is seen whole; it takes its name from the file.
-Room read_room(const Content& content, const std::filesystem::path& file);
-
 /// The keys `kind`, `picture`, `scale` and `angle`.
 Placement read_look(const Content& content, const Value& value);
 /// The same with `x` and `y`, and no other key.

@@ -11,14 +11,6 @@ namespace {
 /// No measure in a data file comes near this; a larger one is a mistake.
 constexpr double kLargestNumber = 1e6;
 
-std::string read_text(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw DataError(fmt::format("{}: cannot be read", path.string()));
-  std::ostringstream text;
-  text << file.rdbuf();
-  return std::move(text).str();
-}
-
 }  // namespace
 
 bool Value::flag() const {
@@ -111,6 +103,14 @@ void Value::fail(std::string_view problem, int lines_down) const {
 const toml::table& Value::table() const {
   if (!node_->is_table()) fail("expected a table");
   return *node_->as_table();
+}
+
+std::string read_text(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw DataError(fmt::format("{}: cannot be read", path.string()));
+  std::ostringstream text;
+  text << file.rdbuf();
+  return std::move(text).str();
 }
 
 DataFile::DataFile(const std::filesystem::path& path) : DataFile(read_text(path), path.string()) {}

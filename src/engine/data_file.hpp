@@ -66,6 +66,9 @@ class DataFile {
   toml::table table_;
 };
 
+/// The whole of a file, unparsed.
+std::string read_text(const std::filesystem::path& path);
+
 /// The TOML files in a folder and below it, in order of their paths.
 std::vector<std::filesystem::path> data_files_in(const std::filesystem::path& folder);
 

@@ -1,11 +1,13 @@
 #include "game/game.hpp"
 
 #include "engine/content_files.hpp"
+#include "engine/room_file.hpp"
 #include "engine/sprite_manifest.hpp"
 #include "game/common/rooms.hpp"
 #include "game/common/sounds.hpp"
 #include "game/common/sprites.hpp"
 #include "game/levels/level_file.hpp"
+#include "game/menus/menus.hpp"
 #include "game/state/state.hpp"
 #include "game/vehicles/vehicles.hpp"
 #include "game/world/world.hpp"
@@ -30,6 +32,7 @@ void define_kinds(Content& content) {
   for (const auto define : kStateFiles) define(kinds);
   for (const auto define : kWorldFiles) define(kinds);
   for (const auto define : kVehicleFiles) define(kinds);
+  for (const auto define : kMenuFiles) define(kinds);
   kinds.move_into(content);
 }
 

@@ -90,6 +90,14 @@ inline constexpr int kComingSoonWorld = 3;
 inline constexpr int kNormalRun = 0;
 inline constexpr int kPracticeRun = 1;
 
+// Values of global::tienda.
+inline constexpr int kChooseMode = 0;
+inline constexpr int kBuyMode = 1;
+
+// Values of global::idioma.
+inline constexpr int kEnglish = 0;
+inline constexpr int kSpanish = 1;
+
 // Values of global::audio.
 inline constexpr int kSoundOn = 0;
 inline constexpr int kSoundOff = 1;

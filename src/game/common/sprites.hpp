@@ -47,6 +47,14 @@
   ONE(XDDDD) ONE(S_RESPLANDOR_XD) ONE(S_ROBOT_START) \
   /* The checkpoint diamond, the sign and the completed banner */ \
   ONE(sprite713) ONE(sprite716) ONE(S_LVL_COMPLETEDEISHIONESDRER) \
+  /* The world menus */ \
+  ONE(S_PLAY) ONE(S_SETTTING) ONE(S_ICONS) ONE(S_HOW) ONE(S_NIGTHMARE) ONE(S_EXIT) ONE(sprite583) \
+  ONE(S_TITTLE) ONE(S_DECO_MENU_01) ONE(S_BOTON_BRAQ) ONE(sprite711) ONE(sprite704) ONE(FONT_0) \
+  /* The level select; sprite697 is the next arrow and sprite693 an arrow that leads nowhere */ \
+  ONE(S_BACK_LEVEL) ONE(sprite697) ONE(sprite693) ONE(s_nombre_lelve) ONE(S_BOTON_PRACTICA) \
+  ONE(S_YT_GAMEPLAY) ONE(S_GG_XD) ONE(S_BASE_TITILEES_LEVELS) \
+  /* The toggle, the title and panel of the settings, and the padlock on a skin */ \
+  ONE(sprite582) ONE(STITTLESETTINGS) ONE(SPLANTILLA_SETTINGS) ONE(S_ICONOS_CANDADO) \
   /* What the engine and the platform draw */ \
   ONE(ELLIPSE_EFFECT) ONE(CURSOR) ONE(ICON) ONE(AD_CARD) ONE(AD_CLOSE)
 // clang-format on

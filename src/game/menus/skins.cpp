@@ -1,0 +1,129 @@
+// Each vehicle has a family of eleven objects: number 00 shows the skin that it wears, and 01 to 10
+// are the tiles of its skins. The chooser and the shop use the same ones, by global::tienda.
+
+#include <fmt/core.h>
+
+#include "game/common/saves.hpp"
+#include "game/common/vehicle_table.hpp"
+#include "game/menus/menus.hpp"
+
+namespace brinco::game {
+namespace {
+
+/// The families follow one another from this object number, in the order of TABLA_VEHICULOS.
+constexpr KindId kFirstSkinObject{700};
+constexpr int kPreviewNumber = 0;
+constexpr int kFirstLockedSkin = 6;
+constexpr int kPrice = 15;
+
+constexpr double kScale = 0.75;
+/// The vehicles' sprites come in several sizes; every tile and preview shows its own at these.
+constexpr double kTileSide = 102;
+constexpr double kPreviewSide = 112;
+/// A tile answers on the whole of the niche that it stands in.
+constexpr Box kNiche{-49, -62, 49, 64};
+
+/// The previews that run their animation. The others start theirs over in every step.
+constexpr std::array kRunningPreviews{P_NAVE, P_ROBOT, P_METEOR, P_SPIDER, P_VOIDER, P_BOMB};
+constexpr SpriteId kStillPreview = offset(sprite::S_QEL, 2);
+
+/// One skin of one vehicle.
+struct Skin {
+  const VehicleRow& vehicle;
+  int number;
+
+  SpriteId sprite() const { return offset(shown_family(vehicle), number - 1); }
+  bool lockable() const { return vehicle.owned && number >= kFirstLockedSkin; }
+  /// Only for a lockable skin.
+  GlobalId owned() const { return (*vehicle.owned)[number]; }
+};
+
+DrawHandler draw_at_size(double side) {
+  return [side](Canvas& canvas, const World& world, const Instance& self) {
+    Stamp stamp = canvas.stamp_of(self);
+    const double own_side = world.content().sprites[stamp.sprite].bounds.size().y * kScale;
+    stamp.scale = stamp.scale * (side / own_side);
+    canvas.add(stamp);
+  };
+}
+
+void show_worn_skin(World& world, Instance& self, const VehicleRow& row) {
+  const auto family = row.kind == P_NAVE ? family_under_gravity(world, row) : shown_family(row);
+  const std::optional<SpriteId> skin = chosen_skin(world, row, family);
+  if (!skin) return;
+  if (skin == kStillPreview) {
+    self.show_still(*skin, 0);
+  } else if (std::ranges::count(kRunningPreviews, row.kind) > 0) {
+    self.animate(*skin);
+  } else {
+    self.play(*skin);
+  }
+}
+
+/// The padlock has a frame for each mode; that of the shop carries the price.
+void show_skin_or_padlock(World& world, Instance& self, Skin skin) {
+  if (world[skin.owned()] == 1) {
+    self.animate(skin.sprite());
+  } else {
+    self.show_still(sprite::S_ICONOS_CANDADO, world[global::tienda] == kBuyMode ? 1 : 0);
+  }
+}
+
+void choose(World& world, Skin skin) {
+  world[global::player[skin.vehicle.k]] = skin.number;
+  world.save(TABLA_SAVES.progress);
+}
+
+/// Buying a skin does not put it on.
+void buy(World& world, Skin skin) {
+  if (world[global::coinsxd] < kPrice) return;
+  world[global::coinsxd] -= kPrice;
+  world[skin.owned()] = 1;
+  world.save(TABLA_SAVES.progress);
+}
+
+void choose_or_buy(World& world, Skin skin) {
+  const bool owned = world[skin.owned()] == 1;
+  if (world[global::tienda] == kChooseMode && owned) choose(world, skin);
+  if (world[global::tienda] == kBuyMode && !owned) buy(world, skin);
+}
+
+Kind& define_member(KindBook& kinds, const VehicleRow& row, int number) {
+  const KindId id = offset(kFirstSkinObject, (row.k - 1) * (kSkinCount + 1) + number);
+  return kinds.define_bare(id, fmt::format("{}_{:02}", row.tiles, number));
+}
+
+/// MUESTRA_SKIN.
+void define_preview(KindBook& kinds, const VehicleRow& row) {
+  Kind& preview = define_member(kinds, row, kPreviewNumber);
+  preview.sprite = shown_family(row);
+  preview.create = scale_to(kScale);
+  preview.step = [&row](World& world, Instance& self) { show_worn_skin(world, self, row); };
+  preview.draw = draw_at_size(kPreviewSide);
+}
+
+/// ICONO_SKIN, or ICONO_SKIN_CANDADO for a lockable skin.
+void define_tile(KindBook& kinds, Skin skin) {
+  Kind& tile = define_member(kinds, skin.vehicle, skin.number);
+  tile.sprite = skin.sprite();
+  tile.shape = Shape::box(Transform{.scale = {1 / kScale, 1 / kScale}}.apply(kNiche));
+  tile.create = scale_to(kScale);
+  tile.draw = draw_at_size(kTileSide);
+  if (skin.lockable()) {
+    tile.step = [skin](World& world, Instance& self) { show_skin_or_padlock(world, self, skin); };
+    tile.released_over = [skin](World& world, Instance&) { choose_or_buy(world, skin); };
+  } else {
+    tile.released_over = [skin](World& world, Instance&) { choose(world, skin); };
+  }
+}
+
+}  // namespace
+
+void define_skins(KindBook& kinds) {
+  for (const VehicleRow& row : TABLA_VEHICULOS) {
+    define_preview(kinds, row);
+    for (int number = 1; number <= kSkinCount; ++number) define_tile(kinds, {row, number});
+  }
+}
+
+}  // namespace brinco::game
