@@ -18,8 +18,8 @@ constexpr int kPrice = 15;
 
 constexpr double kScale = 0.75;
 /// The vehicles' sprites come in several sizes; every tile and preview shows its own at these.
-constexpr double kTileSide = 102;
-constexpr double kPreviewSide = 112;
+constexpr double kTileSide = 95;
+constexpr double kPreviewSide = 104;
 /// A tile answers on the whole of the niche that it stands in.
 constexpr Box kNiche{-49, -62, 49, 64};
 
