@@ -99,9 +99,10 @@ void Application::load_textures() {
 void Application::open_card() {
   mixer_.silence();
   input_.release_all();
-  card_.emplace(world_.content().sprites, presentation_.card(world_));
-  // The card is as large as a room's textures together, so it takes their place for the while.
-  window_.textures().hold_only({});
+  const Card::Look look = presentation_.card(world_);
+  card_.emplace(world_.content().sprites, look);
+  // The card is half as large as a room's textures together, so it takes their place for a while.
+  window_.textures().hold_only(std::array{look.face, look.close_button});
 }
 
 void Application::close_card() {

@@ -14,8 +14,8 @@ using engine::kFramesPerSecond;
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBytesPerSample = kChannels * sizeof(Sint16);
-/// 12 ms: short enough that nobody hears the delay.
-constexpr int kBufferSamples = 512;
+/// 10 ms: short enough that nobody hears the delay.
+constexpr int kBufferSamples = kSampleRate / 100;
 constexpr int kLongestEffectFrames = 10 * kFramesPerSecond;
 constexpr int kForever = -1;
 

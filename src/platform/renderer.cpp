@@ -131,6 +131,8 @@ void Renderer::draw_stamp(const Stamp& stamp, const Quad& quad) {
   SDL_Texture* texture = textures_.texture_of(stamp.sprite);
   const Box source = source_of(sprites_[stamp.sprite], stamp.picture);
   const SDL_Color colour = colour_of(stamp);
+  // An opaque texture starts without blending, which makes a sky much cheaper to draw.
+  if (colour.a != SDL_ALPHA_OPAQUE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const auto vertex_at = [&](Vec2 share) {
     Vec2 point = quad[0] + (quad[1] - quad[0]) * share.x + (quad[3] - quad[0]) * share.y;
     // The software renderer would round a position and a size apart, which opens seams.

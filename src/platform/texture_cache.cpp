@@ -2,9 +2,11 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <malloc.h>
+#include <algorithm>
 #include <deque>
 #include <future>
-#include <set>
+#include <utility>
 
 #include "engine/texture_layout.hpp"
 
@@ -20,6 +22,20 @@ constexpr std::size_t kDecoders = 3;
 
 fs::path file_of(const fs::path& assets, const engine::Sprite& sprite) {
   return assets / "textures" / (sprite.artwork.texture + ".webp");
+}
+
+int texels_of(const engine::Sprite& sprite) {
+  const engine::TextureLayout layout(sprite);
+  return layout.width() * layout.height();
+}
+
+/// Left to itself, the GNU allocator learns to keep blocks as large as a decoded picture for later,
+/// which adds some 30 MB to the process.
+void give_back_large_blocks() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
 }  // namespace
@@ -40,6 +56,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const Sprites& sprites, fs::p
       sprites_(sprites),
       assets_(std::move(assets)),
       textures_(sprites.size()) {
+  give_back_large_blocks();
   // Left to the first read, this would be done by several threads at once.
   if (IMG_Init(IMG_INIT_WEBP) == 0) throw SdlError("cannot read pictures");
   for (const engine::Sprite& sprite : sprites) {
@@ -51,21 +68,34 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const Sprites& sprites, fs::p
 }
 
 void TextureCache::hold_only(std::span<const SpriteId> sprites) {
-  std::set<SpriteId> wanted;
-  for (const SpriteId sprite : sprites) {
-    if (!sprites_[sprite].blank()) wanted.insert(owners_[index_of(sprite)]);
+  std::vector<OwnedTexture> held =
+      std::exchange(textures_, std::vector<OwnedTexture>(sprites_.size()));
+  std::vector<SpriteId> missing;
+  for (const SpriteId owner : owners_of(sprites)) {
+    textures_[index_of(owner)] = std::move(held[index_of(owner)]);
+    if (!textures_[index_of(owner)]) missing.push_back(owner);
   }
-  for (std::size_t i = 0; i < textures_.size(); ++i) {
-    if (!wanted.contains(static_cast<SpriteId>(i))) textures_[i].reset();
-  }
+  held.clear();
+  load(std::move(missing));
+}
 
+std::set<SpriteId> TextureCache::owners_of(std::span<const SpriteId> sprites) const {
+  std::set<SpriteId> owners;
+  for (const SpriteId sprite : sprites) {
+    if (!sprites_[sprite].blank()) owners.insert(owners_[index_of(sprite)]);
+  }
+  return owners;
+}
+
+void TextureCache::load(std::vector<SpriteId> owners) {
+  // Decoding takes memory of its own, so the largest go first, while the least is held.
+  std::ranges::sort(owners, std::greater(), [&](SpriteId id) { return texels_of(sprites_[id]); });
   std::deque<std::pair<SpriteId, std::future<OwnedSurface>>> decoding;
   const auto finish_oldest = [&] {
     upload(decoding.front().first, decoding.front().second.get());
     decoding.pop_front();
   };
-  for (const SpriteId owner : wanted) {
-    if (textures_[index_of(owner)]) continue;
+  for (const SpriteId owner : owners) {
     if (decoding.size() == kDecoders) finish_oldest();
     decoding.emplace_back(
         owner, std::async(std::launch::async, read_texture, assets_, std::cref(sprites_[owner])));

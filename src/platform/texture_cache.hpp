@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -28,6 +29,8 @@ class TextureCache {
   SDL_Texture* texture_of(engine::SpriteId sprite);
 
  private:
+  std::set<engine::SpriteId> owners_of(std::span<const engine::SpriteId> sprites) const;
+  void load(std::vector<engine::SpriteId> owners);
   void upload(engine::SpriteId owner, const OwnedSurface& image);
 
   SDL_Renderer* renderer_;
