@@ -31,7 +31,7 @@ Object* or_throw(Object* made, const std::string& what) {
   return made;
 }
 
-inline OwnedSurface make_surface(int width, int height, SDL_PixelFormatEnum format) {
+inline OwnedSurface make_surface(int width, int height, Uint32 format) {
   return OwnedSurface(or_throw(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, format),
                                "cannot make a picture"));
 }

@@ -1,7 +1,5 @@
 #include "platform/texture_cache.hpp"
 
-#include <SDL_image.h>
-#include <fmt/core.h>
 #include <malloc.h>
 #include <algorithm>
 #include <deque>
@@ -9,6 +7,7 @@
 #include <utility>
 
 #include "engine/texture_layout.hpp"
+#include "platform/texture_file.hpp"
 
 namespace brinco::platform {
 namespace {
@@ -19,10 +18,6 @@ using engine::SpriteId;
 
 /// How many files are decoded at a time. More would be faster, but each one takes memory.
 constexpr std::size_t kDecoders = 3;
-
-fs::path file_of(const fs::path& assets, const engine::Sprite& sprite) {
-  return assets / "textures" / (sprite.artwork.texture + ".webp");
-}
 
 int texels_of(const engine::Sprite& sprite) {
   const engine::TextureLayout layout(sprite);
@@ -40,28 +35,15 @@ void give_back_large_blocks() {
 
 }  // namespace
 
-OwnedSurface read_texture(const fs::path& assets, const engine::Sprite& sprite) {
-  const std::string file = file_of(assets, sprite);
-  OwnedSurface image(or_throw(IMG_Load(file.c_str()), "cannot read " + file));
-  const engine::TextureLayout layout(sprite);
-  if (image->w != layout.width() || image->h != layout.height()) {
-    throw std::runtime_error(
-        fmt::format("{} does not have the size that its manifest gives", file));
-  }
-  return image;
-}
-
 TextureCache::TextureCache(SDL_Renderer* renderer, const Sprites& sprites, fs::path assets)
     : renderer_(renderer),
       sprites_(sprites),
       assets_(std::move(assets)),
       textures_(sprites.size()) {
   give_back_large_blocks();
-  // Left to the first read, this would be done by several threads at once.
-  if (IMG_Init(IMG_INIT_WEBP) == 0) throw SdlError("cannot read pictures");
   for (const engine::Sprite& sprite : sprites) {
-    if (!sprite.blank() && !fs::exists(file_of(assets_, sprite))) {
-      throw std::runtime_error(file_of(assets_, sprite).string() + " is missing");
+    if (!sprite.blank() && !fs::exists(texture_file(assets_, sprite))) {
+      throw std::runtime_error(texture_file(assets_, sprite).string() + " is missing");
     }
     owners_.push_back(sprites.find(sprite.artwork.texture).value_or(SpriteId{}));
   }
@@ -115,7 +97,7 @@ SDL_Texture* TextureCache::texture_of(SpriteId sprite) {
 
 void TextureCache::upload(SpriteId owner, const OwnedSurface& image) {
   SDL_Texture* texture = or_throw(SDL_CreateTextureFromSurface(renderer_, image.get()),
-                                  "cannot use " + file_of(assets_, sprites_[owner]).string());
+                                  "cannot use " + texture_file(assets_, sprites_[owner]).string());
   textures_[index_of(owner)].reset(texture);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 }

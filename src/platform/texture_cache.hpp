@@ -12,10 +12,6 @@ namespace brinco::platform {
 
 using Sprites = engine::Catalog<engine::SpriteId, engine::Sprite>;
 
-/// Reads the texture of a sprite that is not blank. Throws std::runtime_error, naming the file, if
-/// it is missing or broken.
-OwnedSurface read_texture(const std::filesystem::path& assets, const engine::Sprite& sprite);
-
 /// The textures in use. All of them together would take several times the memory of any one room.
 class TextureCache {
  public:

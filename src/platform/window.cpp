@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/texture_layout.hpp"
+#include "platform/texture_file.hpp"
 
 namespace brinco::platform {
 namespace {
@@ -52,14 +53,12 @@ SDL_Window* create_window(const Window::Settings& settings) {
 /// A sprite's first picture, at `scale` pixels to a game pixel.
 OwnedSurface image_of(const engine::Sprite& sprite, const std::filesystem::path& assets,
                       double scale) {
-  const OwnedSurface texture(or_throw(
-      SDL_ConvertSurfaceFormat(read_texture(assets, sprite).get(), SDL_PIXELFORMAT_ARGB8888, 0),
-      "cannot convert " + sprite.name));
+  const OwnedSurface texture = read_texture(assets, sprite);
   const engine::TexelRect cell = engine::TextureLayout(sprite).picture(0);
   const SDL_Rect source{cell.x, cell.y, cell.width, cell.height};
   const Vec2 size = sprite.bounds.size() * scale;
   OwnedSurface image =
-      make_surface(static_cast<int>(size.x), static_cast<int>(size.y), SDL_PIXELFORMAT_ARGB8888);
+      make_surface(static_cast<int>(size.x), static_cast<int>(size.y), texture->format->format);
   SDL_SoftStretchLinear(texture.get(), &source, image.get(), nullptr);
   return image;
 }

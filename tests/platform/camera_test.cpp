@@ -1,8 +1,9 @@
 #include "platform/camera.hpp"
 
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <webp/encode.h>
+#include <fstream>
 
 #include "engine/texture_layout.hpp"
 #include "support/temporary_folder.hpp"
@@ -16,6 +17,7 @@ using engine::Vec2;
 constexpr Uint32 kBlack = 0x000000;
 constexpr Uint32 kRed = 0xff0000;
 constexpr Uint32 kWhite = 0xffffff;
+constexpr Uint32 kOpaque = 0xff000000;
 constexpr int kSide = 40;
 
 class Drawing : public testing::Test {
@@ -35,12 +37,15 @@ class Drawing : public testing::Test {
         .artwork = {.texture = name, .window = kBounds, .tile = true, .flip = flip}};
     const engine::TextureLayout layout(sprite);
     const OwnedSurface image =
-        make_surface(layout.width(), layout.height(), SDL_PIXELFORMAT_RGB888);
+        make_surface(layout.width(), layout.height(), SDL_PIXELFORMAT_ARGB8888);
     const SDL_Rect quarter{0, 0, layout.width() / 2, layout.height() / 2};
-    SDL_FillRect(image.get(), nullptr, kWhite);
-    SDL_FillRect(image.get(), &quarter, corner);
-    // The reader goes by the content of a file, not by its name.
-    IMG_SavePNG(image.get(), file_of(name).c_str());
+    SDL_FillRect(image.get(), nullptr, kOpaque | kWhite);
+    SDL_FillRect(image.get(), &quarter, kOpaque | corner);
+    std::uint8_t* bytes = nullptr;
+    const std::size_t size = WebPEncodeLosslessBGRA(static_cast<std::uint8_t*>(image->pixels),
+                                                    image->w, image->h, image->pitch, &bytes);
+    std::ofstream(file_of(name)).write(reinterpret_cast<char*>(bytes), size);
+    WebPFree(bytes);
     return sprites_.add(sprite);
   }
 
@@ -103,7 +108,7 @@ TEST_F(Drawing, NamesAMissingOrBrokenTexture) {
   const Stamp stamp{.sprite = add("block", kRed)};
   const auto names_it =
       testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("block.webp"));
-  std::filesystem::resize_file(file_of("block"), 60);
+  std::filesystem::resize_file(file_of("block"), 40);
   EXPECT_THAT([&] { quarters(stamp); }, names_it);
   std::filesystem::remove(file_of("block"));
   EXPECT_THAT([&] { Camera(sprites_, assets_.path(), kSide, kSide); }, names_it);
