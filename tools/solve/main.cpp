@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <future>
 
 #include "game/common/measures.hpp"
@@ -71,13 +70,6 @@ void tell_largest_steadiness(const Course& course, int known) {
   tell({true, fmt::format("the largest steadiness that wins is {}", known)});
 }
 
-void save_run(const Course& course, const Inputs& run, const std::filesystem::path& folder) {
-  const std::filesystem::path path = folder / (course.level().room.name + ".replay");
-  std::ofstream file(path);
-  write_run(file, run);
-  if (!file.flush()) throw std::runtime_error(path.string() + " cannot be written");
-}
-
 bool solve(const Course& course, const Options& options) {
   const int k = options.steadiness > 0 ? options.steadiness : course.level().steadiness;
   bool passed = tell(check_steadiness(course, k));
@@ -93,7 +85,7 @@ bool solve(const Course& course, const Options& options) {
   if (options.phrases) list_phrases(course, run);
   if (!options.strip_folder.empty()) draw_strip(course, run, options.assets, options.strip_folder);
   if (!last.won) return false;
-  if (!options.runs_folder.empty()) save_run(course, run, options.runs_folder);
+  if (!options.runs_folder.empty()) write_run(options.runs_folder, course.level().room.name, run);
   return (!options.prove || prove(course, run)) && passed;
 }
 

@@ -1,7 +1,7 @@
 #include "solve/runs.hpp"
 
 #include <cmath>
-#include <istream>
+#include <fstream>
 
 #include "game/common/globals.hpp"
 #include "game/common/kinds.hpp"
@@ -27,6 +27,10 @@ double press_cost(const Attempt& before, int frames_per_beat) {
   if (std::abs(off) > 1) return kOffBeatCost;
   if (off > 0) return kNearMissCost;
   return kPressCost + (before.frame % frames_per_beat == 0 ? 0 : kHalfBeatCost - off);
+}
+
+std::string file_of(const std::filesystem::path& folder, const std::string& room) {
+  return folder / (room + ".replay");
 }
 
 }  // namespace
@@ -90,7 +94,8 @@ std::vector<int> checkpoint_frames(const Course& course, const Inputs& run) {
   return frames;
 }
 
-void write_run(std::ostream& out, const Inputs& run) {
+void write_run(const std::filesystem::path& folder, const std::string& room, const Inputs& run) {
+  std::ofstream out(file_of(folder, room));
   Input last;
   int ticks = 0;
   for (const Input& input : run) {
@@ -103,10 +108,13 @@ void write_run(std::ostream& out, const Inputs& run) {
     last = input;
     ++ticks;
   }
-  out << "tick " << ticks << '\n';
+  out << "tick " << ticks << std::endl;
+  if (!out) throw std::runtime_error(file_of(folder, room) + " cannot be written");
 }
 
-Inputs read_run(std::istream& script) {
+Inputs read_run(const std::filesystem::path& folder, const std::string& room) {
+  std::ifstream script(file_of(folder, room));
+  if (!script) throw std::runtime_error(file_of(folder, room) + " cannot be read");
   Inputs run;
   Input input;
   for (std::string word; script >> word;) {

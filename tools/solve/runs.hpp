@@ -1,7 +1,5 @@
 #pragma once
 
-#include <iosfwd>
-
 #include "solve/search.hpp"
 
 // Winning runs: finding one that a person might play, judging it, and its file.
@@ -29,8 +27,8 @@ bool wins(World world, RoomId room, const Inputs& run);
 /// The frames in which the run takes its checkpoints when it is played in practice.
 std::vector<int> checkpoint_frames(const Course& course, const Inputs& run);
 
-/// As a replay script, and back.
-void write_run(std::ostream& out, const Inputs& run);
-Inputs read_run(std::istream& script);
+/// As the replay script FOLDER/ROOM.replay, and back. Both throw std::runtime_error.
+void write_run(const std::filesystem::path& folder, const std::string& room, const Inputs& run);
+Inputs read_run(const std::filesystem::path& folder, const std::string& room);
 
 }  // namespace brinco::solve
