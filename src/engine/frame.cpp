@@ -78,7 +78,7 @@ void World::begin_frame() {
   if (destroyed >= kDestroyedBeforeSweep) state_.instances.sweep();
 }
 
-void World::animate(Instance& instance) {
+inline void World::animate(Instance& instance) {
   const int frames = instance.sprite ? content_->sprites[*instance.sprite].frames() : 1;
   if (++instance.frame < frames) return;
   instance.frame %= frames;
@@ -115,24 +115,29 @@ void World::move() {
   });
 
   const Vec2 size = content_->rooms[*state_.room].size;
-  state_.instances.each([&](Instance& instance) { check_edges(instance, {0, 0, size.x, size.y}); });
+  const Box room{0, 0, size.x, size.y};
+  state_.instances.each([&](Instance& instance) {
+    // Nearly always it was well inside the room and still is.
+    if (instance.outside || !lies_within(instance.position, room)) check_room(instance, room);
+    if (kind_of(instance).view_boundary && instance.alive) check_view(instance);
+  });
 }
 
-void World::check_edges(Instance& instance, const Box& room) {
-  const Kind& kind = kind_of(instance);
-  if (kind.outside_room) {
-    const bool outside =
-        !lies_within(instance.position, room) && !extent_of(instance).overlaps(room);
-    if (!std::exchange(instance.outside, outside) && outside) {
-      kind.outside_room(*this, instance);
-      instance.departing = !instance.alive;
-    }
+void World::check_room(Instance& instance, const Box& room) {
+  const Handler& handler = kind_of(instance).outside_room;
+  if (!handler) return;
+  const bool outside = !lies_within(instance.position, room) && !extent_of(instance).overlaps(room);
+  if (!std::exchange(instance.outside, outside) && outside) {
+    handler(*this, instance);
+    instance.departing = !instance.alive;
   }
-  if (kind.view_boundary && instance.alive) {
-    const Box extent = extent_of(instance);
-    const Box view = state_.view.box();
-    if (view.overlaps(extent) && !view.contains(extent)) kind.view_boundary(*this, instance);
-  }
+}
+
+void World::check_view(Instance& instance) {
+  const Box extent = extent_of(instance);
+  const Box view = state_.view.box();
+  if (view.overlaps(extent) && !view.contains(extent))
+    kind_of(instance).view_boundary(*this, instance);
 }
 
 void World::run_collisions() {

@@ -130,7 +130,8 @@ class World {
   void run_alarms();
   void run_input();
   void move();
-  void check_edges(Instance& instance, const Box& room);
+  void check_room(Instance& instance, const Box& room);
+  void check_view(Instance& instance);
   void run_collisions();
   void collide(Instance& self, const Collider& collider);
 

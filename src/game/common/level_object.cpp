@@ -18,8 +18,9 @@ void tint(World& world, Instance& self) {
 
 Kind& make_level_object(Kind& kind, const OBJETO_NIVEL& marks) {
   kind.depth = marks.depth;
-  kind.step = scroll;
-  if (marks.tinted) kind.begin_step = tint;
+  // These run for thousands of instances a frame, and as lambdas they cost one call and not two.
+  kind.step = [](World& world, Instance& self) { scroll(world, self); };
+  if (marks.tinted) kind.begin_step = [](World& world, Instance& self) { tint(world, self); };
   if (!marks.kept) kind.outside_room = destroy_self;
   if (marks.removed_by) kind.room_start = remove_if_set(*marks.removed_by);
   return kind;
