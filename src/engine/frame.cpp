@@ -81,7 +81,7 @@ void World::begin_frame() {
 inline void World::animate(Instance& instance) {
   const int frames = instance.sprite ? content_->sprites[*instance.sprite].frames() : 1;
   if (++instance.frame < frames) return;
-  instance.frame %= frames;
+  instance.frame = 0;
   if (const Handler& handler = kind_of(instance).animation_end) handler(*this, instance);
 }
 
