@@ -54,10 +54,14 @@ Sprites sprites_needed(const World& world) {
   if (const auto id = state.backdrop.background) {
     add_background(world.content().backgrounds[*id], sprites);
   }
+  const bool in_level = world.exists(O_CONTROL_DE_BOTONES);
   state.instances.each([&](const Instance& instance) {
     if (instance.sprite) sprites.push_back(*instance.sprite);
+    // A skin tile that shows a padlock may still draw the skin that is its own.
+    const std::optional<SpriteId> own = world.kind_of(instance).sprite;
+    if (own && !in_level) sprites.push_back(*own);
   });
-  if (world.exists(O_CONTROL_DE_BOTONES)) add_sprites_of_play(world, sprites);
+  if (in_level) add_sprites_of_play(world, sprites);
 
   std::ranges::sort(sprites);
   sprites.erase(std::unique(sprites.begin(), sprites.end()), sprites.end());

@@ -20,6 +20,7 @@ constexpr double kScale = 0.75;
 /// The vehicles' sprites come in several sizes; every tile and preview shows its own at these.
 constexpr double kTileSide = 95;
 constexpr double kPreviewSide = 104;
+constexpr Vec2 kPriceTagDrop{0, 10};
 /// A tile answers on the whole of the niche that it stands in.
 constexpr Box kNiche{-49, -62, 49, 64};
 
@@ -38,13 +39,26 @@ struct Skin {
   GlobalId owned() const { return (*vehicle.owned)[number]; }
 };
 
-DrawHandler draw_at_size(double side) {
-  return [side](Canvas& canvas, const World& world, const Instance& self) {
-    Stamp stamp = canvas.stamp_of(self);
-    const double own_side = world.content().sprites[stamp.sprite].bounds.size().y * kScale;
-    stamp.scale = stamp.scale * (side / own_side);
-    canvas.add(stamp);
-  };
+void add_at_size(Canvas& canvas, const World& world, Stamp stamp, double side) {
+  const double own_side = world.content().sprites[stamp.sprite].bounds.size().y * kScale;
+  stamp.scale = stamp.scale * (side / own_side);
+  canvas.add(stamp);
+}
+
+void draw_preview(Canvas& canvas, const World& world, const Instance& self) {
+  add_at_size(canvas, world, canvas.stamp_of(self), kPreviewSide);
+}
+
+/// The shop's padlock is a price tag, and behind it stands the skin that it sells.
+void draw_tile(Canvas& canvas, const World& world, const Instance& self) {
+  Stamp stamp = canvas.stamp_of(self);
+  if (stamp.sprite == sprite::S_ICONOS_CANDADO && world[global::tienda] == kBuyMode) {
+    const Pose on_show{self.position - kPriceTagDrop};
+    add_at_size(canvas, world,
+                {world.kind_of(self).sprite.value(), 0, on_show, on_show, self.scale}, kTileSide);
+    stamp.from = stamp.to = {self.position + kPriceTagDrop};
+  }
+  add_at_size(canvas, world, stamp, kTileSide);
 }
 
 void show_worn_skin(World& world, Instance& self, const VehicleRow& row) {
@@ -99,7 +113,7 @@ void define_preview(KindBook& kinds, const VehicleRow& row) {
   preview.sprite = shown_family(row);
   preview.create = scale_to(kScale);
   preview.step = [&row](World& world, Instance& self) { show_worn_skin(world, self, row); };
-  preview.draw = draw_at_size(kPreviewSide);
+  preview.draw = draw_preview;
 }
 
 /// ICONO_SKIN, or ICONO_SKIN_CANDADO for a lockable skin.
@@ -108,7 +122,7 @@ void define_tile(KindBook& kinds, Skin skin) {
   tile.sprite = skin.sprite();
   tile.shape = Shape::box(Transform{.scale = {1 / kScale, 1 / kScale}}.apply(kNiche));
   tile.create = scale_to(kScale);
-  tile.draw = draw_at_size(kTileSide);
+  tile.draw = draw_tile;
   if (skin.lockable()) {
     tile.step = [skin](World& world, Instance& self) { show_skin_or_padlock(world, self, skin); };
     tile.released_over = [skin](World& world, Instance&) { choose_or_buy(world, skin); };
