@@ -15,6 +15,7 @@ set(CMAKE_CXX_FLAGS_SANITIZE
 set(BRINCO_ASSET_DIR "${PROJECT_BINARY_DIR}/assets" CACHE PATH "Where the baked assets go")
 option(BRINCO_BAKE_ASSETS "Bake the art and sounds; otherwise another build has done so" ON)
 option(BUILD_TESTING "Build the tests" ON)
+option(BRINCO_FUZZ "Build the fuzzers, which need Clang" OFF)
 
 # The code is checked with GCC 12. A warning that only another compiler knows must not keep anyone
 # from playing.

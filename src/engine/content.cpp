@@ -13,7 +13,8 @@ void order_collisions(Content& content) {
       collider.responses.push_back({other, content.kinds[other].solid, handler});
     }
     // Solids first: once put back, an instance no longer touches what lies inside them.
-    std::ranges::stable_partition(collider.responses, &Collider::Response::solid);
+    std::stable_partition(collider.responses.begin(), collider.responses.end(),
+                          std::mem_fn(&Collider::Response::solid));
     if (!collider.responses.empty()) content.colliders.push_back(std::move(collider));
   }
 }

@@ -11,8 +11,8 @@ std::string name_of(KindId kind) {
   return test_content().kinds[kind].name;
 }
 
-Play::Play(Storage* storage) : Player(test_content(), storage) {
-  enter(test_content().rooms.find("EMPTY").value());
+Play::Play(const Content& content, Storage* storage) : Player(content, storage) {
+  enter(content.rooms.find("EMPTY").value());
 }
 
 void Play::lay_floor() {
@@ -26,7 +26,7 @@ void Play::lay_blocks(Vec2 first, int count, KindId block) {
 Instance& Play::the(KindId kind) {
   Instance* oldest = nullptr;
   world().each(kind, [&](Instance& instance) { oldest = oldest ? oldest : &instance; });
-  if (!oldest) throw std::runtime_error("there is no " + name_of(kind));
+  if (!oldest) throw std::runtime_error("there is no " + world().content().kinds[kind].name);
   return *oldest;
 }
 
@@ -41,7 +41,7 @@ std::string Play::sprite_of(KindId kind) {
 }
 
 std::string Play::room_name() const {
-  return test_content().rooms[world().state().room.value()].name;
+  return world().content().rooms[world().state().room.value()].name;
 }
 
 void Play::tap() {

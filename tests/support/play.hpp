@@ -7,6 +7,7 @@
 #include "game/common/kinds.hpp"
 #include "game/common/measures.hpp"
 #include "replay/player.hpp"
+#include "support/printers.hpp"
 
 namespace brinco::game {
 
@@ -21,7 +22,9 @@ inline constexpr Vec2 kInMidAir{kVehicleX, 250};
 /// of cases can have one for each.
 class Play : public replay::Player {
  public:
-  explicit Play(Storage* storage = nullptr);
+  explicit Play(Storage* storage = nullptr) : Play(test_content(), storage) {}
+  /// For the real game with a kind or a room added.
+  explicit Play(const Content& content, Storage* storage = nullptr);
 
   int& operator[](GlobalId id) { return world()[id]; }
 
@@ -53,11 +56,3 @@ class Play : public replay::Player {
 std::string name_of(KindId kind);
 
 }  // namespace brinco::game
-
-namespace brinco::engine {
-
-inline void PrintTo(Vec2 v, std::ostream* out) {
-  *out << '(' << v.x << ", " << v.y << ')';
-}
-
-}  // namespace brinco::engine

@@ -1,0 +1,26 @@
+// The fuzzers' seeds, and every input with which they have found a fault. See tools/fuzz/run.
+
+#include <gtest/gtest.h>
+
+#include "fuzz/trials.hpp"
+#include "support/files.hpp"
+
+namespace brinco::fuzz {
+namespace {
+
+void try_each(const std::string& folder, void (*trial)(std::string_view)) {
+  for (const auto& file : std::filesystem::directory_iterator(BRINCO_CASES_DIR "/" + folder)) {
+    EXPECT_NO_THROW(trial(test::bytes_of(file))) << file.path();
+  }
+}
+
+TEST(FuzzCases, NoLevelBreaksTheGame) {
+  try_each("level", try_level);
+}
+
+TEST(FuzzCases, NoSnapshotBreaksTheGame) {
+  try_each("snapshot", try_snapshot);
+}
+
+}  // namespace
+}  // namespace brinco::fuzz

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/content.hpp"
+
+// Each trial hands any bytes at all to a reader, and plays and draws what the reader accepts. A
+// refusal is fine; a crash, a hang or any other exception is a fault.
+namespace brinco::fuzz {
+
+/// The real game, loaded once.
+const engine::Content& content();
+
+/// Tries the bytes as a whole file, and as the JSON of a file whose checksum is right.
+void try_snapshot(std::string_view bytes);
+
+void try_level(std::string_view text);
+
+}  // namespace brinco::fuzz
