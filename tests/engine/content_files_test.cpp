@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/room_file.hpp"
 #include "engine/sprite_manifest.hpp"
 #include "engine/toy.hpp"
 #include "support/temporary_folder.hpp"
@@ -64,6 +65,8 @@ TEST_F(ContentFiles, NameAMistakeInARoomByFileAndLine) {
            {"size = 100\nplaec = []", ":2: unknown key 'plaec'"},
            {"\nsize = [0, 100]", ":2: a size must be positive"},
            {"size = 100\nplace = [}", ":2: "},
+           {"size = 100\n[[[place]]", ":2: "},
+           {"size = 100\nñ = 1", ":2: "},
        }) {
     EXPECT_THAT([&] { read_room(assemble(), write(mistake.text)); },
                 fails_with(std::string("SAMPLE.toml") + mistake.message));
