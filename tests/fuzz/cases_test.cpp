@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/data_file.hpp"
 #include "fuzz/trials.hpp"
-#include "support/files.hpp"
 
 namespace brinco::fuzz {
 namespace {
 
 void try_each(const std::string& folder, void (*trial)(std::string_view)) {
   for (const auto& file : std::filesystem::directory_iterator(BRINCO_CASES_DIR "/" + folder)) {
-    EXPECT_NO_THROW(trial(test::bytes_of(file))) << file.path();
+    EXPECT_NO_THROW(trial(engine::read_text(file))) << file.path();
   }
 }
 

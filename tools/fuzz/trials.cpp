@@ -17,16 +17,6 @@ constexpr int kSnapshotFrames = 24;
 constexpr int kLevelFrames = 3;
 constexpr int kFramesBetweenClicks = 3;
 
-void draw_and_check(const World& world, Picture& picture) {
-  draw(world, picture);
-  for (const Stamp& stamp : picture.stamps) {
-    const Sprite& sprite = world.content().sprites[stamp.sprite];
-    if (stamp.picture < 0 || stamp.picture >= sprite.pictures) {
-      throw std::logic_error("a stamp shows a picture that " + sprite.name + " lacks");
-    }
-  }
-}
-
 void play(replay::Player& player, int frames) {
   Picture picture;
   player.point(player.world().view().size * 0.5);
@@ -57,6 +47,16 @@ std::optional<Room> read_if_sound(std::string_view text) try {
 const Content& content() {
   static const Content kContent = replay::load_content_with_empty_room(BRINCO_ASSET_DIR);
   return kContent;
+}
+
+void draw_and_check(const World& world, Picture& picture) {
+  draw(world, picture);
+  for (const Stamp& stamp : picture.stamps) {
+    const Sprite& sprite = world.content().sprites[stamp.sprite];
+    if (stamp.picture < 0 || stamp.picture >= sprite.pictures) {
+      throw std::logic_error("a stamp shows a picture that " + sprite.name + " lacks");
+    }
+  }
 }
 
 void try_snapshot(std::string_view bytes) {

@@ -162,5 +162,23 @@ TEST_F(Progress, IsNotOverwrittenByAnEndBeforeStartUpHasRestoredIt) {
   EXPECT_THAT(files.bytes, testing::IsEmpty());
 }
 
+// The file is a player's save and is never to be made anew: a change that fails here would cost
+// players their progress.
+TEST_F(Progress, ASaveOfVersionOneIsRestored) {
+  const Play fresh = booted(files);
+  files.bytes["XDDDDDDD"] = read_text(BRINCO_SOURCE_DIR "/tests/game/state/version-1.save");
+  const Play play = booted(files);
+  EXPECT_EQ(play.room_name(), "MENU_01");
+  // Levels 1, 4 and 5 completed, a skin bought and worn, and two settings changed.
+  const Values saved{{"coinsxd[0]", 135}, {"nlvl[1]", 1},      {"nlvl[4]", 1},
+                     {"nlvl[5]", 1},      {"nigth[0]", 1},     {"icoball[9]", 1},
+                     {"icoball[10]", 1},  {"icobeat[9]", 1},   {"icobeat[10]", 1},
+                     {"icoarana[9]", 1},  {"icometeor[9]", 1}, {"icoswing[10]", 1},
+                     {"icowave[10]", 1},  {"icoball[7]", 1},   {"player[1]", 7},
+                     {"idioma[1]", 1},    {"glow[1]", 0},      {"menu[0]", 2},
+                     {"levelxd[0]", 5},   {"tema[0]", 6},      {"interLoading", 1}};
+  EXPECT_EQ(changes(play, fresh), saved);
+}
+
 }  // namespace
 }  // namespace brinco::game
