@@ -1,5 +1,6 @@
 #include "platform/mixer.hpp"
 
+#include <alsa/asoundlib.h>
 #include <fmt/core.h>
 #include <cmath>
 #include <utility>
@@ -34,6 +35,8 @@ std::int64_t start_of(const engine::SoundClock::Voice& voice) {
   return voice.playing ? voice.start_number : 0;
 }
 
+void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 Mixer::Device::Device() : audio_(SDL_INIT_AUDIO, "no audio device") {
@@ -50,6 +53,8 @@ Mixer::Device::~Device() {
 }
 
 Mixer::Mixer(const Sounds& sounds, const std::filesystem::path& assets) {
+  // Where there is no sound card, ALSA would bury our one line under eight of its own.
+  snd_lib_error_set_handler(ignore_alsa_error);
   try {
     device_ = std::make_unique<Device>();
     Mix_AllocateChannels(static_cast<int>(sounds.size()));
