@@ -5,6 +5,7 @@
 
 #include "engine/snapshot.hpp"
 #include "fuzz/trials.hpp"
+#include "game/common/rooms.hpp"
 #include "support/play.hpp"
 
 namespace brinco::game {
@@ -18,6 +19,7 @@ constexpr int kFramesBetweenSaves = 2500;
 constexpr int kButtonOdds = 3;
 constexpr int kKeyOdds = 60;
 constexpr int kTriggerOdds = 25;
+constexpr int kLeapOdds = 1000;
 
 class Monkey {
  public:
@@ -29,6 +31,7 @@ class Monkey {
     if (below(kButtonOdds) == 0) play.world().button_down() ? play.up() : play.down();
     if (below(kKeyOdds) == 0) play.key(kKeys[below(kKeys.size())]);
     if (below(kTriggerOdds) == 0 && play.has(O_CONTROL_DE_BOTONES)) throw_trigger(play);
+    if (below(kLeapOdds) == 0 && play[global::menu] != kComingSoonWorld) leap(play);
   }
 
  private:
@@ -40,6 +43,11 @@ class Monkey {
     const int count = range.place_of(*range.end());
     play.place(offset(*range.begin(), below(count)),
                {kVehicleX + kCellSide, 1.0 * below(kFloorTop)});
+  }
+
+  /// Nor does it page far, so now and then it is put in any room.
+  void leap(Play& play) {
+    play.enter(offset(room::MENU_00, below(index_of(room::D_API) - index_of(room::R_START))));
   }
 
   std::minstd_rand random_;
