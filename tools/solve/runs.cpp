@@ -14,7 +14,8 @@ constexpr double kPressCost = 1;
 constexpr double kHalfBeatCost = 0.25;
 constexpr double kNearMissCost = 3;
 constexpr double kOffBeatCost = 30;
-constexpr double kHoldCost = 0.02;
+/// For each frame. Holding through a row of hops costs more than tapping each of them.
+constexpr double kHoldCost = 0.2;
 
 bool has_tapping_vehicle(const Attempt& attempt) {
   const Instance* vehicle = attempt.vehicle();
@@ -42,7 +43,8 @@ Outcome find_musical_run(const Course& course) {
   };
   const auto cost = [&](double so_far, const Attempt& before, const Attempt& after) {
     if (!after.input.button) return so_far;
-    return so_far + (before.input.button ? kHoldCost : press_cost(before, level.frames_per_beat));
+    if (!before.input.button) return so_far + press_cost(before, level.frames_per_beat);
+    return so_far + kHoldCost;
   };
   return survey(course, {may_act, cost});
 }

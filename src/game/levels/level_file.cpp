@@ -23,6 +23,9 @@ constexpr int kMostFramesPerBeat = 30;
 constexpr int kMostSteadiness = 8;
 constexpr std::size_t kMostPlacements = 50'000;
 
+/// Just above the floor: a vehicle that has never fallen has no pull yet, and its first jump would
+/// be higher than all the others.
+constexpr Vec2 kVehicleStart{kVehicleX, kFloorTop - kVehicleSide / 2 - 2};
 constexpr double kGateY = kFloorTop / 2;
 /// Beyond the level end, for the last phrase to run on into while the banner stands.
 constexpr int kRunOutColumns = 20;
@@ -108,8 +111,7 @@ class LevelReader {
     for (const KindId kind : {O_TEMA, O_BRILLO, O_CONTROL_PARTICULAS}) add({kind});
     add({O_ENTRADA_LEVEL, {}, read_name(content_.sprites, file_["intro"], "sprite")});
     for (const double x : kFloorStripXs) add({O_PISO_31, {{x, kFloorOriginY}}});
-    add({read_name(content_.kinds, file_["vehicle"], "kind"),
-         {{kVehicleX, kFloorTop - kVehicleSide / 2}}});
+    add({read_name(content_.kinds, file_["vehicle"], "kind"), {kVehicleStart}});
   }
 
   double read_beat(const Value& beat) const {
