@@ -5,6 +5,11 @@
 #include "bake/art/raster.hpp"
 #include "support/temporary_folder.hpp"
 
+// Fontconfig never frees a part of the configuration that it reads.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig";
+}
+
 namespace brinco::bake {
 namespace {
 
