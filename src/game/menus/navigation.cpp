@@ -36,7 +36,12 @@ constexpr std::array<std::pair<KindId, std::string_view>, 4> kLinks{{
 }};
 
 /// What a padlock hides, and the flag that opens it.
-constexpr std::array<std::pair<KindId, GlobalId>, 3> kLocks{{
+struct Lock {
+  KindId control;
+  GlobalId open;
+};
+
+constexpr std::array<Lock, 3> kLocks{{
     {O_NIGTHMARE, global::nigth},
     {O_MENU_NIGTHMARE, global::nigth},
     {O_TESSARIN_LFIN, global::tessarin},
@@ -99,6 +104,7 @@ Handler turn_page(int steps) {
 
 /// The how-to-play button carries its own words: both worlds in English, then both in Spanish.
 void show_world_and_language(World& world, Instance& self) {
+  if (!is_flag(world[global::idioma])) return self.hold_frame(self.frame);
   const int first = world[global::idioma] == kSpanish ? static_cast<int>(kWorlds.size()) : 0;
   frame_by(global::menu, kWorld1, {first, first + 1})(world, self);
 }
@@ -135,14 +141,21 @@ void define_back_button(Kind& back) {
   back.key_released[Key::kBackspace] = back.released_over;
 }
 
-/// It is laid over what it locks, so one of the two is gone before the room is first drawn.
+void open_or_hide(World& world, Instance& padlock) {
+  const Probe probe(world, padlock);
+  for (const Lock& lock : kLocks) {
+    world.each(lock.control, [&](Instance& control) {
+      if (!padlock.alive || !probe.touches(control)) return;
+      world.destroy(world[lock.open] == 1 ? padlock : control);
+    });
+  }
+}
+
+/// It is laid over what it locks, so one of the two is gone before the room is first drawn. It does
+/// not wait for the collisions: a release in the room's first frame would reach the control first.
 void define_padlock(Kind& padlock) {
   padlock.create = english_first();
-  for (const auto& [locked, flag] : kLocks) {
-    padlock.touch[locked] = [open = flag](World& world, Instance& self, Instance& control) {
-      world.destroy(world[open] == 1 ? self : control);
-    };
-  }
+  padlock.begin_step = open_or_hide;
 }
 
 }  // namespace

@@ -76,6 +76,17 @@ TEST(WorldMenu, PadlocksOpenAtLevelsFourAndEightAndHideTheirControlUntilThen) {
   }
 }
 
+TEST(WorldMenu, ALockedControlIgnoresAReleaseInTheRoomsFirstFrame) {
+  Play play = in_menu();
+  play.point(play.the(O_CANDANDO).position);
+  play.down();
+  play.tick();
+  play.enter(room::MENU_00);
+  play.up();
+  play.tick();
+  EXPECT_EQ(play.room_name(), "MENU_00");
+}
+
 TEST(WorldMenu, PicturesFollowTheWorldAndTheLanguageAndStandStill) {
   Play play = in_menu(kWorld2);
   play[global::idioma] = kSpanish;
