@@ -24,8 +24,25 @@ constexpr Vec2 kPriceTagDrop{0, 10};
 /// A tile answers on the whole of the niche that it stands in.
 constexpr Box kNiche{-49, -62, 49, 64};
 
-/// The previews that run their animation. The others start theirs over in every step.
-constexpr std::array kRunningPreviews{P_NAVE, P_ROBOT, P_METEOR, P_SPIDER, P_VOIDER, P_BOMB};
+/// Whether a preview starts its animation over in every step, or lets it run.
+enum FrameRule { kRestart, kRun };
+
+/// A family's names, sprites and locks are those of its vehicle in TABLA_VEHICULOS.
+struct Family {
+  KindId vehicle;
+  FrameRule frames;
+};
+
+// clang-format off
+constexpr std::array<Family, TABLA_VEHICULOS.size()> TABLA_TIENDA{{
+    {P_BALL, kRestart},       {P_NAVE, kRun},        {P_ROBOT, kRun},        {P_METEOR, kRun},
+    {P_BEAT, kRestart},       {P_QEL, kRestart},     {P_ESTRELLA, kRestart}, {P_FLYNG, kRestart},
+    {P_UFO, kRestart},        {P_SPIDER, kRun},      {P_WAVE, kRestart},     {P_GRAVITY, kRestart},
+    {P_BALL_DOBLE, kRestart}, {P_VORBA, kRestart},   {P_ANTIJUMP, kRestart}, {P_OJO, kRestart},
+    {P_TELEP, kRestart},      {P_JETPACK, kRestart}, {P_VOIDER, kRun},       {P_BOMB, kRun},
+}};
+// clang-format on
+
 constexpr SpriteId kStillPreview = offset(sprite::S_QEL, 2);
 
 /// One skin of one vehicle.
@@ -61,13 +78,14 @@ void draw_tile(Canvas& canvas, const World& world, const Instance& self) {
   add_at_size(canvas, world, stamp, kTileSide);
 }
 
-void show_worn_skin(World& world, Instance& self, const VehicleRow& row) {
-  const auto family = row.kind == P_NAVE ? family_under_gravity(world, row) : shown_family(row);
-  const std::optional<SpriteId> skin = chosen_skin(world, row, family);
+void show_worn_skin(World& world, Instance& self, Family family) {
+  const VehicleRow& row = vehicle_row(family.vehicle);
+  const auto sprites = row.kind == P_NAVE ? family_under_gravity(world, row) : shown_family(row);
+  const std::optional<SpriteId> skin = chosen_skin(world, row, sprites);
   if (!skin) return;
   if (skin == kStillPreview) {
     self.show_still(*skin, 0);
-  } else if (std::ranges::count(kRunningPreviews, row.kind) > 0) {
+  } else if (family.frames == kRun) {
     self.animate(*skin);
   } else {
     self.play(*skin);
@@ -76,10 +94,12 @@ void show_worn_skin(World& world, Instance& self, const VehicleRow& row) {
 
 /// The padlock has a frame for each mode; that of the shop carries the price.
 void show_skin_or_padlock(World& world, Instance& self, Skin skin) {
+  const int mode = world[global::tienda];
+  if (!is_flag(mode)) return;
   if (world[skin.owned()] == 1) {
     self.animate(skin.sprite());
   } else {
-    self.show_still(sprite::S_ICONOS_CANDADO, world[global::tienda] == kBuyMode ? 1 : 0);
+    self.show_still(sprite::S_ICONOS_CANDADO, mode);
   }
 }
 
@@ -107,37 +127,50 @@ Kind& define_member(KindBook& kinds, const VehicleRow& row, int number) {
   return kinds.define_bare(id, fmt::format("{}_{:02}", row.tiles, number));
 }
 
-/// MUESTRA_SKIN.
-void define_preview(KindBook& kinds, const VehicleRow& row) {
+/// Defines the preview of the worn skin.
+void MUESTRA_SKIN(KindBook& kinds, Family family) {
+  const VehicleRow& row = vehicle_row(family.vehicle);
   Kind& preview = define_member(kinds, row, kPreviewNumber);
   preview.sprite = shown_family(row);
   preview.create = scale_to(kScale);
-  preview.step = [&row](World& world, Instance& self) { show_worn_skin(world, self, row); };
+  preview.step = [family](World& world, Instance& self) { show_worn_skin(world, self, family); };
   preview.draw = draw_preview;
 }
 
-/// ICONO_SKIN, or ICONO_SKIN_CANDADO for a lockable skin.
-void define_tile(KindBook& kinds, Skin skin) {
+/// Defines the tile of a free skin.
+Kind& ICONO_SKIN(KindBook& kinds, Skin skin) {
   Kind& tile = define_member(kinds, skin.vehicle, skin.number);
   tile.sprite = skin.sprite();
   tile.shape = Shape::box(Transform{.scale = {1 / kScale, 1 / kScale}}.apply(kNiche));
   tile.create = scale_to(kScale);
+  tile.released_over = [skin](World& world, Instance&) { choose(world, skin); };
   tile.draw = draw_tile;
-  if (skin.lockable()) {
-    tile.step = [skin](World& world, Instance& self) { show_skin_or_padlock(world, self, skin); };
-    tile.released_over = [skin](World& world, Instance&) { choose_or_buy(world, skin); };
-  } else {
-    tile.released_over = [skin](World& world, Instance&) { choose(world, skin); };
+  return tile;
+}
+
+/// Defines the tile of a skin that is locked until it is bought or won.
+void ICONO_SKIN_CANDADO(KindBook& kinds, Skin skin) {
+  Kind& tile = ICONO_SKIN(kinds, skin);
+  tile.step = [skin](World& world, Instance& self) { show_skin_or_padlock(world, self, skin); };
+  tile.released_over = [skin](World& world, Instance&) { choose_or_buy(world, skin); };
+}
+
+void define_family(KindBook& kinds, Family family) {
+  MUESTRA_SKIN(kinds, family);
+  for (int number = 1; number <= kSkinCount; ++number) {
+    const Skin skin{vehicle_row(family.vehicle), number};
+    if (skin.lockable()) {
+      ICONO_SKIN_CANDADO(kinds, skin);
+    } else {
+      ICONO_SKIN(kinds, skin);
+    }
   }
 }
 
 }  // namespace
 
 void define_skins(KindBook& kinds) {
-  for (const VehicleRow& row : TABLA_VEHICULOS) {
-    define_preview(kinds, row);
-    for (int number = 1; number <= kSkinCount; ++number) define_tile(kinds, {row, number});
-  }
+  for (const Family family : TABLA_TIENDA) define_family(kinds, family);
 }
 
 }  // namespace brinco::game
