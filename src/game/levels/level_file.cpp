@@ -69,7 +69,7 @@ class LevelReader {
     add_what_every_level_starts_with();
     for (const Value& item : file_.items_of("place")) add(read_placement(content_, item));
     read_phrases(file_.items_of("phrase"));
-    for (const Placement& block : lay_blocks(blocks_)) add(block);
+    for (const Placement& block : lay_blocks(blocks_, accents_)) add(block);
     for (const Placement& guard : wall_guards(content_, layout_)) add(guard);
     add({O_FINAL_LEVEL_01, {{x_at_beat(beats_), kGateY}}});
     // Last, so that it finds the level end and the coins that practice does without.
@@ -174,6 +174,7 @@ class LevelReader {
     if (found == legend_.cells.end()) {
       grid.fail(fmt::format("the legend has no cell '{}'", symbol), cell.row + 1);
     }
+    if (std::ranges::count(found->second, OP_09, &Placement::kind) > 0) accents_.insert(cell);
     add_about(cell.centre(), found->second);
   }
 
@@ -225,6 +226,7 @@ class LevelReader {
   Timeline timeline_;
   Placements layout_;
   std::set<Cell> blocks_;
+  std::set<Cell> accents_;
 };
 
 }  // namespace

@@ -49,9 +49,11 @@ Vec2 Cell::centre() const {
   return {column * kCellSide, (row + 0.5) * kCellSide};
 }
 
-std::vector<Placement> lay_blocks(const std::set<Cell>& cells) {
+std::vector<Placement> lay_blocks(const std::set<Cell>& cells, const std::set<Cell>& accents) {
+  std::set<Cell> walls = cells;
+  walls.insert(accents.begin(), accents.end());
   std::vector<Placement> blocks;
-  for (const Cell cell : cells) blocks.push_back({piece_for(cells, cell), {cell.centre()}});
+  for (const Cell cell : cells) blocks.push_back({piece_for(walls, cell), {cell.centre()}});
   return blocks;
 }
 

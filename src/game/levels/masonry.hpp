@@ -19,8 +19,9 @@ struct Cell {
   auto operator<=>(const Cell&) const = default;
 };
 
-/// Chooses each block's piece by its neighbours.
-std::vector<Placement> lay_blocks(const std::set<Cell>& cells);
+/// Chooses each block's piece by its neighbours. Accents are laid already, but count as neighbours,
+/// so that a wall goes on around them.
+std::vector<Placement> lay_blocks(const std::set<Cell>& cells, const std::set<Cell>& accents = {});
 
 /// The landing rule looks only at vertical speed, so a falling vehicle that meets a wall would
 /// land in it and slide through. These unseen hazards, just inside every face that is open to the

@@ -65,6 +65,26 @@ place = [{ kind = "O_ENE_05", column = [0, 0.5], row = 4 }])");
   EXPECT_THAT(level.places_of(O_ENE_05), ElementsAre(Vec2{550, 225}, Vec2{575, 225}));
 }
 
+TEST(LevelFile, AWallGoesOnAroundAnAccent) {
+  const TestLevel level(R"(
+[[phrase]]
+name = "A beam"
+beat = 1
+grid = '''
+.
+.
+##%##
+.
+.
+.
+.
+.
+.
+''')");
+  EXPECT_EQ(level.places_of(OP_06).size(), 2);
+  EXPECT_EQ(level.places_of(OP_09).size(), 1);
+}
+
 TEST(LevelFile, GuardsJustTheFacesThatAreOpenToTheLeftAndSparesHonestLandings) {
   const TestLevel level(R"(
 [[phrase]]
