@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view kLegend = R"(
 [cells]
+"%" = { kind = "OP_09" }
 "^" = { kind = "O_ENE_01" }
 "$" = { kind = "MONEDA_EXTRA" }
 "!" = { kind = "O_DIAMANTE_XD" }
