@@ -25,6 +25,13 @@ struct Stamp {
   int order = 0;
 };
 
+/// A sprite that a room may come to show.
+struct SpriteUse {
+  SpriteId sprite{};
+  /// Set where no other picture of it can be shown, as with a text in one language.
+  std::optional<int> only_picture;
+};
+
 /// All that one frame shows.
 struct Picture {
   View from;

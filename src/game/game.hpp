@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/picture.hpp"
 #include "engine/world.hpp"
 
 namespace brinco::game {
@@ -11,6 +12,6 @@ namespace brinco::game {
 engine::Content load_content(const std::filesystem::path& assets);
 
 /// Every sprite that the room may come to show, so that none has to be loaded in mid-run.
-std::vector<engine::SpriteId> sprites_needed(const engine::World& world);
+std::vector<engine::SpriteUse> sprites_needed(const engine::World& world);
 
 }  // namespace brinco::game

@@ -102,7 +102,7 @@ void Application::open_card() {
   const Card::Look look = presentation_.card(world_);
   card_.emplace(world_.content().sprites, look);
   // The card is half as large as a room's textures together, so it takes their place for a while.
-  window_.textures().hold_only(std::array{look.face, look.close_button});
+  window_.textures().hold_only({{look.face, look.picture}, {look.close_button}});
 }
 
 void Application::close_card() {

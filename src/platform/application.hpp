@@ -16,7 +16,7 @@ struct Presentation {
   std::string title;
   engine::SpriteId icon{};
   /// The sprites that the room just entered may come to show.
-  std::function<std::vector<engine::SpriteId>(const engine::World&)> sprites_of_room;
+  std::function<std::vector<engine::SpriteUse>(const engine::World&)> sprites_of_room;
   std::function<Card::Look(const engine::World&)> card;
 };
 
@@ -50,7 +50,7 @@ class Application {
   std::optional<Card> card_;
   engine::Picture picture_;
   std::optional<engine::RoomId> loaded_room_;
-  std::vector<engine::SpriteId> room_sprites_;
+  std::vector<engine::SpriteUse> room_sprites_;
   bool ending_ = false;
 };
 

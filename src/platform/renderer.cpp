@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/texture_layout.hpp"
 #include "platform/letterbox.hpp"
 
 namespace brinco::platform {
@@ -76,16 +75,6 @@ SDL_Color colour_of(const Stamp& stamp) {
   return {channel(0), channel(8), channel(16), static_cast<Uint8>(alpha)};
 }
 
-/// Where a picture lies in its texture, from 0 to 1.
-Box source_of(const engine::Sprite& sprite, int picture) {
-  const engine::TextureLayout layout(sprite);
-  const engine::TexelRect cell = layout.picture(std::clamp(picture, 0, sprite.pictures - 1));
-  const double width = layout.width();
-  const double height = layout.height();
-  return {cell.x / width, cell.y / height, (cell.x + cell.width) / width,
-          (cell.y + cell.height) / height};
-}
-
 SDL_FPoint to_sdl(Vec2 point) {
   return {static_cast<float>(point.x), static_cast<float>(point.y)};
 }
@@ -128,36 +117,39 @@ void Renderer::draw(const engine::Picture& picture, double progress) {
 }
 
 void Renderer::draw_stamp(const Stamp& stamp, const Quad& quad) {
-  SDL_Texture* texture = textures_.texture_of(stamp.sprite);
-  const Box source = source_of(sprites_[stamp.sprite], stamp.picture);
+  const HeldPicture& picture = textures_.picture_of(stamp.sprite, stamp.picture);
   const SDL_Color colour = colour_of(stamp);
   // An opaque texture starts without blending, which makes a sky much cheaper to draw.
-  if (colour.a != SDL_ALPHA_OPAQUE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (colour.a != SDL_ALPHA_OPAQUE) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
   const auto vertex_at = [&](Vec2 share) {
     Vec2 point = quad[0] + (quad[1] - quad[0]) * share.x + (quad[3] - quad[0]) * share.y;
     // The software renderer would round a position and a size apart, which opens seams.
     if (in_software_) point = {std::round(point.x), std::round(point.y)};
-    return SDL_Vertex{to_sdl(point), colour, to_sdl(point_in(source, share))};
+    return SDL_Vertex{to_sdl(point), colour, to_sdl(point_in(picture.source, share))};
   };
 
-  const int cuts = cuts_for(quad);
-  for (double row = 0; row < cuts; ++row) {
-    for (double column = 0; column < cuts; ++column) {
-      std::array<SDL_Vertex, 4> vertices;
-      std::ranges::transform(kCorners, vertices.begin(), [&](Vec2 corner) {
-        return vertex_at((Vec2{column, row} + corner) * (1.0 / cuts));
-      });
-      SDL_RenderGeometry(target_, texture, vertices.data(), vertices.size(), kTriangles.data(),
-                         kTriangles.size());
-    }
+  const Parts pieces = in_software_ ? software_pieces(quad) : Parts{};
+  for (const Box& part : in_software_ ? pieces : picture.parts) {
+    std::array<SDL_Vertex, 4> vertices;
+    std::ranges::transform(kCorners, vertices.begin(),
+                           [&](Vec2 corner) { return vertex_at(point_in(part, corner)); });
+    SDL_RenderGeometry(target_, picture.texture, vertices.data(), vertices.size(),
+                       kTriangles.data(), kTriangles.size());
   }
 }
 
-/// Into how many pieces, each way, a picture has to be cut.
-int Renderer::cuts_for(const Quad& quad) const {
-  if (!in_software_ || quad[0].y == quad[1].y) return 1;
+/// The whole picture, or where it is turned, pieces that the software renderer can cope with.
+Parts Renderer::software_pieces(const Quad& quad) {
   const double area = length(quad[1] - quad[0]) * length(quad[3] - quad[0]);
-  return static_cast<int>(std::ceil(std::sqrt(area) / kLargestSoftwarePiece));
+  const double cuts =
+      quad[0].y == quad[1].y ? 1 : std::ceil(std::sqrt(area) / kLargestSoftwarePiece);
+  Parts pieces;
+  for (double row = 0; row < cuts; ++row) {
+    for (double column = 0; column < cuts; ++column) {
+      pieces.push_back({column / cuts, row / cuts, (column + 1) / cuts, (row + 1) / cuts});
+    }
+  }
+  return pieces;
 }
 
 }  // namespace brinco::platform

@@ -22,7 +22,7 @@ class Renderer {
   using Quad = std::array<engine::Vec2, 4>;
 
   void draw_stamp(const engine::Stamp& stamp, const Quad& quad);
-  int cuts_for(const Quad& quad) const;
+  static Parts software_pieces(const Quad& quad);
 
   SDL_Renderer* target_;
   const Sprites& sprites_;

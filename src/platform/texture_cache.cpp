@@ -15,31 +15,62 @@ namespace {
 namespace fs = std::filesystem;
 using engine::index_of;
 using engine::SpriteId;
+using engine::SpriteUse;
+using engine::TexelRect;
+using engine::TextureLayout;
 
 /// How many files are decoded at a time. More would be faster, but each one takes memory.
 constexpr std::size_t kDecoders = 3;
 
 int texels_of(const engine::Sprite& sprite) {
-  const engine::TextureLayout layout(sprite);
+  const TextureLayout layout(sprite);
   return layout.width() * layout.height();
 }
 
+int within_pictures(const engine::Sprite& sprite, int picture) {
+  return std::clamp(picture, 0, sprite.pictures - 1);
+}
+
+/// What has to be kept of a texture: all of it, or one picture with its padding.
+TexelRect area_to_hold(const TextureLayout& layout, std::optional<int> only_picture) {
+  constexpr int kPadding = TextureLayout::kPadding;
+  if (!only_picture) return {0, 0, layout.width(), layout.height()};
+  const auto [x, y, width, height] = layout.picture(*only_picture);
+  return {x - kPadding, y - kPadding, width + 2 * kPadding, height + 2 * kPadding};
+}
+
+/// It borrows the image's pixels.
+OwnedSurface part_of(const SDL_Surface& image, const TexelRect& area) {
+  auto* const corner = static_cast<Uint8*>(image.pixels) + area.y * image.pitch +
+                       area.x * image.format->BytesPerPixel;
+  return OwnedSurface(or_throw(SDL_CreateRGBSurfaceWithFormatFrom(
+                                   corner, area.width, area.height, image.format->BitsPerPixel,
+                                   image.pitch, image.format->format),
+                               "cannot cut a picture"));
+}
+
+engine::Box share_of(const TexelRect& area, const TexelRect& cell) {
+  const auto across = [&](int x) { return static_cast<double>(x - area.x) / area.width; };
+  const auto down = [&](int y) { return static_cast<double>(y - area.y) / area.height; };
+  return {across(cell.x), down(cell.y), across(cell.x + cell.width), down(cell.y + cell.height)};
+}
+
 /// Left to itself, the GNU allocator learns to keep blocks as large as a decoded picture for later,
-/// which adds some 30 MB to the process.
+/// which adds some 30 MB to the process. It must still keep the few that drawing takes and frees in
+/// every frame.
 void give_back_large_blocks() {
 #ifdef __GLIBC__
   constexpr int kLargeBlock = 256 * 1024;
+  constexpr int kKeptFree = 4 * 1024 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kKeptFree);
 #endif
 }
 
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const Sprites& sprites, fs::path assets)
-    : renderer_(renderer),
-      sprites_(sprites),
-      assets_(std::move(assets)),
-      textures_(sprites.size()) {
+    : renderer_(renderer), sprites_(sprites), assets_(std::move(assets)), held_(sprites.size()) {
   give_back_large_blocks();
   for (const engine::Sprite& sprite : sprites) {
     if (!sprite.blank() && !fs::exists(texture_file(assets_, sprite))) {
@@ -49,57 +80,81 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const Sprites& sprites, fs::p
   }
 }
 
-void TextureCache::hold_only(std::span<const SpriteId> sprites) {
-  std::vector<OwnedTexture> held =
-      std::exchange(textures_, std::vector<OwnedTexture>(sprites_.size()));
-  std::vector<SpriteId> missing;
-  for (const SpriteId owner : owners_of(sprites)) {
-    textures_[index_of(owner)] = std::move(held[index_of(owner)]);
-    if (!textures_[index_of(owner)]) missing.push_back(owner);
+void TextureCache::hold_only(const std::vector<SpriteUse>& uses) {
+  std::vector<Held> before = std::exchange(held_, std::vector<Held>(sprites_.size()));
+  std::vector<SpriteUse> missing;
+  for (const SpriteUse& use : by_owner(uses)) {
+    Held& held = before[index_of(use.sprite)];
+    if (held.texture && held.only_picture == use.only_picture) {
+      held_[index_of(use.sprite)] = std::move(held);
+    } else {
+      missing.push_back(use);
+    }
   }
-  held.clear();
+  before.clear();
   load(std::move(missing));
 }
 
-std::set<SpriteId> TextureCache::owners_of(std::span<const SpriteId> sprites) const {
-  std::set<SpriteId> owners;
-  for (const SpriteId sprite : sprites) {
-    if (!sprites_[sprite].blank()) owners.insert(owners_[index_of(sprite)]);
+std::vector<SpriteUse> TextureCache::by_owner(const std::vector<SpriteUse>& uses) const {
+  std::vector<SpriteUse> merged;
+  for (auto [sprite, only_picture] : uses) {
+    if (sprites_[sprite].blank()) continue;
+    if (only_picture) only_picture = within_pictures(sprites_[sprite], *only_picture);
+    const SpriteId owner = owners_[index_of(sprite)];
+    const auto earlier = std::ranges::find(merged, owner, &SpriteUse::sprite);
+    if (earlier == merged.end()) {
+      merged.push_back({owner, only_picture});
+    } else if (earlier->only_picture != only_picture) {
+      earlier->only_picture.reset();
+    }
   }
-  return owners;
+  return merged;
 }
 
-void TextureCache::load(std::vector<SpriteId> owners) {
+void TextureCache::load(std::vector<SpriteUse> uses) {
   // Decoding takes memory of its own, so the largest go first, while the least is held.
-  std::ranges::sort(owners, std::greater(), [&](SpriteId id) { return texels_of(sprites_[id]); });
-  std::deque<std::pair<SpriteId, std::future<OwnedSurface>>> decoding;
+  std::ranges::sort(uses, std::greater(),
+                    [&](const SpriteUse& use) { return texels_of(sprites_[use.sprite]); });
+  std::deque<std::pair<SpriteUse, std::future<OwnedSurface>>> decoding;
   const auto finish_oldest = [&] {
-    upload(decoding.front().first, decoding.front().second.get());
+    upload(decoding.front().first, *decoding.front().second.get());
     decoding.pop_front();
   };
-  for (const SpriteId owner : owners) {
+  for (const SpriteUse& use : uses) {
     if (decoding.size() == kDecoders) finish_oldest();
-    decoding.emplace_back(
-        owner, std::async(std::launch::async, read_texture, assets_, std::cref(sprites_[owner])));
+    decoding.emplace_back(use, std::async(std::launch::async, read_texture, assets_,
+                                          std::cref(sprites_[use.sprite])));
   }
   while (!decoding.empty()) finish_oldest();
 }
 
-SDL_Texture* TextureCache::texture_of(SpriteId sprite) {
+const HeldPicture& TextureCache::picture_of(SpriteId sprite, int picture) {
   const SpriteId owner = owners_[index_of(sprite)];
-  if (!textures_[index_of(owner)]) {
+  picture = within_pictures(sprites_[owner], picture);
+  const Held& held = held_[index_of(owner)];
+  if (!held.pictures.contains(picture)) {
     SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "%s was not loaded ahead",
                  sprites_[owner].name.c_str());
-    upload(owner, read_texture(assets_, sprites_[owner]));
+    upload({owner}, *read_texture(assets_, sprites_[owner]));
   }
-  return textures_[index_of(owner)].get();
+  return held.pictures.at(picture);
 }
 
-void TextureCache::upload(SpriteId owner, const OwnedSurface& image) {
-  SDL_Texture* texture = or_throw(SDL_CreateTextureFromSurface(renderer_, image.get()),
-                                  "cannot use " + texture_file(assets_, sprites_[owner]).string());
-  textures_[index_of(owner)].reset(texture);
+void TextureCache::upload(SpriteUse use, const SDL_Surface& image) {
+  const engine::Sprite& sprite = sprites_[use.sprite];
+  const TextureLayout layout(sprite);
+  const TexelRect area = area_to_hold(layout, use.only_picture);
+  SDL_Texture* texture =
+      or_throw(SDL_CreateTextureFromSurface(renderer_, part_of(image, area).get()),
+               "cannot use " + texture_file(assets_, sprite).string());
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+
+  Held& held = held_[index_of(use.sprite)] = {OwnedTexture(texture), use.only_picture};
+  for (int i = 0; i < sprite.pictures; ++i) {
+    if (use.only_picture.value_or(i) != i) continue;
+    held.pictures[i] = {texture, share_of(area, layout.picture(i)),
+                        visible_parts(image, layout.picture(i), sprite.artwork.density)};
+  }
 }
 
 }  // namespace brinco::platform

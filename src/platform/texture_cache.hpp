@@ -1,16 +1,24 @@
 #pragma once
 
 #include <filesystem>
-#include <set>
-#include <span>
+#include <map>
 #include <vector>
 
 #include "engine/content.hpp"
-#include "platform/sdl.hpp"
+#include "engine/picture.hpp"
+#include "platform/visible_parts.hpp"
 
 namespace brinco::platform {
 
 using Sprites = engine::Catalog<engine::SpriteId, engine::Sprite>;
+
+/// One picture of a sprite, ready to be drawn.
+struct HeldPicture {
+  SDL_Texture* texture = nullptr;
+  /// Where it lies in the texture, from 0 to 1.
+  engine::Box source;
+  Parts parts;
+};
 
 /// The textures in use. All of them together would take several times the memory of any one room.
 class TextureCache {
@@ -19,23 +27,30 @@ class TextureCache {
   TextureCache(SDL_Renderer* renderer, const Sprites& sprites, std::filesystem::path assets);
 
   /// Drops every other texture and reads the missing ones, so that play need not wait for them.
-  void hold_only(std::span<const engine::SpriteId> sprites);
+  void hold_only(const std::vector<engine::SpriteUse>& uses);
 
   /// Reads the texture now unless it is held.
-  SDL_Texture* texture_of(engine::SpriteId sprite);
+  const HeldPicture& picture_of(engine::SpriteId sprite, int picture);
 
  private:
-  std::set<engine::SpriteId> owners_of(std::span<const engine::SpriteId> sprites) const;
-  void load(std::vector<engine::SpriteId> owners);
-  void upload(engine::SpriteId owner, const OwnedSurface& image);
+  struct Held {
+    OwnedTexture texture;
+    std::optional<int> only_picture;
+    std::map<int, HeldPicture> pictures;
+  };
+
+  /// One use for each texture.
+  std::vector<engine::SpriteUse> by_owner(const std::vector<engine::SpriteUse>& uses) const;
+  void load(std::vector<engine::SpriteUse> uses);
+  void upload(engine::SpriteUse use, const SDL_Surface& image);
 
   SDL_Renderer* renderer_;
   const Sprites& sprites_;
   std::filesystem::path assets_;
   /// For each sprite, the one whose texture shows it.
   std::vector<engine::SpriteId> owners_;
-  /// By the owner's id; null where it is not held.
-  std::vector<OwnedTexture> textures_;
+  /// By the owner's id; empty where it is not held.
+  std::vector<Held> held_;
 };
 
 }  // namespace brinco::platform

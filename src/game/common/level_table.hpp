@@ -45,4 +45,11 @@ inline const LevelRow* selected_level(const World& world) {
   return row_of(TABLA_LEVELS, world[global::levelxd], 1);
 }
 
+/// The completed banner has a frame for each language in each kind of run.
+inline std::optional<int> completed_banner_frame(const World& world) {
+  constexpr int kLanguageCount = 2;
+  if (!is_flag(world[global::idioma]) || !is_flag(world[global::practicaxd])) return std::nullopt;
+  return world[global::practicaxd] * kLanguageCount + world[global::idioma];
+}
+
 }  // namespace brinco::game

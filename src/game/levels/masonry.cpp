@@ -54,6 +54,8 @@ std::vector<Placement> lay_blocks(const std::set<Cell>& cells, const std::set<Ce
   walls.insert(accents.begin(), accents.end());
   std::vector<Placement> blocks;
   for (const Cell cell : cells) blocks.push_back({piece_for(walls, cell), {cell.centre()}});
+  // Blocks that show the same picture are then drawn in one go.
+  std::ranges::stable_sort(blocks, {}, &Placement::kind);
   return blocks;
 }
 

@@ -16,7 +16,6 @@ constexpr int kPracticeCoins = 5;
 constexpr double kBannerScale = 0.85;
 constexpr Vec2 kBannerInView{450, 250};
 constexpr int kBannerTheme = 6;
-constexpr int kLanguageCount = 2;
 
 // Both pay at every completion, and for every vehicle that arrives.
 void pay_level(World& world, const LevelRow& level) {
@@ -47,9 +46,7 @@ void raise_banner(World& world, Instance& self) {
   self.resize(kBannerScale);
   self.position = world.view().position + kBannerInView;
   world[global::tema] = kBannerTheme;
-  if (is_flag(world[global::idioma]) && is_flag(world[global::practicaxd])) {
-    self.hold_frame(world[global::practicaxd] * kLanguageCount + world[global::idioma]);
-  }
+  if (const auto frame = completed_banner_frame(world)) self.hold_frame(*frame);
   // The jingle is heard even with sound off: its length is how long the banner stands.
   world.sounds().play(sound::INTROXD);
   world.sounds().stop(sound::PRACTICA_XD);
