@@ -67,6 +67,15 @@ void give_back_large_blocks() {
 #endif
 }
 
+/// A driver keeps the textures of the last frames until it has finished a later one. Reading a pixel
+/// makes it finish one that is never shown.
+void let_go_of_dropped_textures(SDL_Renderer* renderer) {
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderFillRect(renderer, &corner);
+  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const Sprites& sprites, fs::path assets)
@@ -92,6 +101,7 @@ void TextureCache::hold_only(const std::vector<SpriteUse>& uses) {
     }
   }
   before.clear();
+  let_go_of_dropped_textures(renderer_);
   load(std::move(missing));
 }
 
