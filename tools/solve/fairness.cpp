@@ -23,10 +23,8 @@ constexpr int kLongestIdle = 5 * kFramesPerSecond;
 constexpr int kLongestCheckpointGap = 9 * kFramesPerSecond;
 /// A player who comes back at a checkpoint has this long before having to move.
 constexpr int kRestAtCheckpoint = kFramesPerSecond / 2;
-/// Any other arrival must be able to stay alive this long. Some cannot: a flier about to crash.
+/// Every other arrival must be able to stay alive this long, or its checkpoint would hold a death.
 constexpr int kRecovery = 3 * kFramesPerSecond;
-constexpr double kLeastShareRecovering = 0.8;
-constexpr std::size_t kArrivalsTried = 24;
 
 Verdict verdict(std::string_view title, const std::vector<std::string>& findings) {
   if (findings.empty()) return {true, std::string(title)};
@@ -87,20 +85,10 @@ bool goes_on(const Course& course, Attempt attempt, int rest, int horizon) {
   return last.won || (!last.dead && last.frame >= horizon);
 }
 
-double share_recovering(const Course& course, const std::vector<Attempt>& arrivals) {
-  const std::size_t tried = std::min(arrivals.size(), kArrivalsTried);
-  double recovering = 0;
-  for (std::size_t i = 0; i < tried; ++i) {
-    const Attempt& arrival = arrivals[i * arrivals.size() / tried];
-    recovering += goes_on(course, arrival, 1, arrival.frame + kRecovery);
-  }
-  return tried == 0 ? 0 : recovering / static_cast<double>(tried);
-}
-
 Verdict check_checkpoints(const Course& course, const Inputs& run,
                           const std::map<int, std::vector<Attempt>>& arrivals) {
   std::vector<std::string> findings;
-  std::vector<int> percentages;
+  std::size_t tried = 0;
   int last = 0;
   for (const auto& [frame, others] : arrivals) {
     const Attempt arrival = course.follow(run, frame);
@@ -111,13 +99,14 @@ Verdict check_checkpoints(const Course& course, const Inputs& run,
     if (!goes_on(course, arrival, kRestAtCheckpoint, std::numeric_limits<int>::max())) {
       note("the winning run cannot rest half a second here and still win");
     }
-    const double share = share_recovering(course, others);
-    percentages.push_back(static_cast<int>(share * 100));
-    if (share < kLeastShareRecovering) note("too many arrivals are doomed");
+    const auto doomed = std::ranges::count_if(others, [&](const Attempt& other) {
+      return !goes_on(course, other, 1, other.frame + kRecovery);
+    });
+    if (doomed > 0) note(fmt::format("{} of {} arrivals are doomed", doomed, others.size()));
+    tried += others.size();
   }
   if (std::ssize(run) - last > kLongestCheckpointGap) findings.emplace_back("none near the end");
-  return verdict(fmt::format("{} checkpoints; percent of arrivals that can go on: {}",
-                             arrivals.size(), fmt::join(percentages, " ")),
+  return verdict(fmt::format("{} checkpoints, {} ways to arrive", arrivals.size(), tried),
                  findings);
 }
 
