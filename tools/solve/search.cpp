@@ -14,7 +14,8 @@ constexpr Grain kFineGrain{4, 1.5};
 /// A survey makes its grain coarser wherever it would otherwise follow more attempts than this.
 constexpr std::size_t kMostAttempts = 160;
 constexpr double kCoarsening = 1.3;
-constexpr int kMostCoarsenings = 12;
+/// Any coarser, and the piñata's three jumps would look alike, so that only the cheapest was kept.
+constexpr int kMostCoarsenings = 6;
 /// A dead end is never the fault of a choice made longer ago than this; or if so, it is unfair.
 constexpr int kLongestBacktrack = 5 * kFramesPerSecond;
 /// An attempt that goes on this long after the level's last beat has lost its way.
@@ -168,7 +169,6 @@ class Survey {
       ++coarsenings_;
       keep_unlike(branches);
     }
-    branches.resize(std::min(branches.size(), 2 * kMostAttempts));
     for (const auto& branch : branches) {
       branch->latest = steps_.size();
       steps_.push_back({branch->attempt.input, branch->earlier});
