@@ -106,13 +106,7 @@ void World::run_input() {
 
 void World::move() {
   state_.backdrop.travelled += state_.backdrop.speed;
-  state_.instances.each([](Instance& instance) {
-    if (instance.gravity != 0) {
-      instance.speed += heading(instance.gravity_direction) * instance.gravity;
-    }
-    instance.before_motion = instance.position;
-    instance.position += instance.speed;
-  });
+  state_.instances.each([](Instance& instance) { instance.move(); });
 
   const Vec2 size = content_->rooms[*state_.room].size;
   const Box room{0, 0, size.x, size.y};

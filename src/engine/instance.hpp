@@ -60,6 +60,13 @@ struct Instance {
     gravity = pull;
   }
 
+  /// One frame's motion.
+  void move() {
+    if (gravity != 0) speed += heading(gravity_direction) * gravity;
+    before_motion = position;
+    position += speed;
+  }
+
   /// Also sets it upright.
   void resize(Vec2 factors) {
     scale = factors;

@@ -51,7 +51,7 @@ void frame_by_instances(benchmark::State& state) {
 
 void bare_loop_by_instances(benchmark::State& state) {
   measure(state, [](World& world) {
-    world.state().instances.each([](Instance& instance) { instance.position += instance.speed; });
+    world.state().instances.each([](Instance& instance) { instance.move(); });
   });
 }
 
