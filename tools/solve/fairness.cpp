@@ -25,6 +25,8 @@ constexpr int kLongestCheckpointGap = 9 * kFramesPerSecond;
 constexpr int kRestAtCheckpoint = kFramesPerSecond / 2;
 /// Every other arrival must be able to stay alive this long, or its checkpoint would hold a death.
 constexpr int kRecovery = 3 * kFramesPerSecond;
+/// Enough to meet the rare arrival, such as a tap in the last frame before a ledge.
+constexpr std::size_t kWaysFollowed = 900;
 
 Verdict verdict(std::string_view title, const std::vector<std::string>& findings) {
   if (findings.empty()) return {true, std::string(title)};
@@ -193,8 +195,8 @@ std::vector<Verdict> check_every_way(const Course& course, const Inputs& run) {
     if (const auto at = arrivals.find(attempt.frame); at != arrivals.end())
       at->second.push_back(attempt);
   };
-  const auto [last, inputs] = survey(
-      course, {[](const Attempt& attempt) { return attempt.frame % 2 == 0; }, idleness, watch});
+  const auto [last, inputs] =
+      survey(course, {[](const Attempt&) { return true; }, idleness, watch, kWaysFollowed});
   if (!last.won) faults.note(last, "the survey ends");
 
   std::vector<Verdict> verdicts{verdict("every way keeps to the room", faults.list()),

@@ -11,8 +11,6 @@ namespace brinco::solve {
 namespace {
 
 constexpr Grain kFineGrain{4, 1.5};
-/// A survey makes its grain coarser wherever it would otherwise follow more attempts than this.
-constexpr std::size_t kMostAttempts = 160;
 constexpr double kCoarsening = 1.3;
 /// Any coarser, and the piñata's three jumps would look alike, so that only the cheapest was kept.
 constexpr int kMostCoarsenings = 6;
@@ -165,7 +163,7 @@ class Survey {
     std::ranges::stable_sort(branches, {}, [](const auto& branch) { return branch->cost; });
     coarsenings_ = std::max(coarsenings_ - 1, 0);
     keep_unlike(branches);
-    while (branches.size() > kMostAttempts && coarsenings_ < kMostCoarsenings) {
+    while (branches.size() > goal_.most_attempts && coarsenings_ < kMostCoarsenings) {
       ++coarsenings_;
       keep_unlike(branches);
     }

@@ -34,6 +34,8 @@ struct Goal {
   std::function<double(double cost, const Attempt& before, const Attempt& after)> cost;
   /// Shown every living attempt that the survey follows.
   std::function<void(const Attempt&, double cost)> watch;
+  /// The survey makes its grain coarser wherever it would otherwise follow more attempts than this.
+  std::size_t most_attempts = 160;
 };
 
 /// Follows every way through the level side by side, keeping the cheapest of those that are alike.
