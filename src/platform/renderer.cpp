@@ -128,13 +128,17 @@ void Renderer::draw_stamp(const Stamp& stamp, const Quad& quad) {
     return SDL_Vertex{to_sdl(point), colour, to_sdl(point_in(picture.source, share))};
   };
 
+  // Given both triangles, the software renderer takes a quarter-turned picture for an upright one.
+  const int indices_at_once = in_software_ && quad[0].y != quad[1].y ? 3 : kTriangles.size();
   const Parts pieces = in_software_ ? software_pieces(quad) : Parts{};
   for (const Box& part : in_software_ ? pieces : picture.parts) {
     std::array<SDL_Vertex, 4> vertices;
     std::ranges::transform(kCorners, vertices.begin(),
                            [&](Vec2 corner) { return vertex_at(point_in(part, corner)); });
-    SDL_RenderGeometry(target_, picture.texture, vertices.data(), vertices.size(),
-                       kTriangles.data(), kTriangles.size());
+    for (std::size_t first = 0; first < kTriangles.size(); first += indices_at_once) {
+      SDL_RenderGeometry(target_, picture.texture, vertices.data(), vertices.size(),
+                         &kTriangles[first], indices_at_once);
+    }
   }
 }
 

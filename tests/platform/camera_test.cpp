@@ -81,6 +81,8 @@ TEST_F(Drawing, TurnsMirrorsAndTintsAsTheSimulationMeansIt) {
   EXPECT_EQ(quarters({.sprite = marked, .to = {.angle = 90}}), "..r.");
   EXPECT_EQ(quarters({.sprite = marked, .to = {.angle = 180}}), "...r");
   EXPECT_EQ(quarters({.sprite = marked}, 90), "..r.");
+  EXPECT_EQ(quarters({.sprite = marked, .scale = {-1, 1}}, 90), "r...");
+  EXPECT_EQ(quarters({.sprite = marked, .scale = {-1, 1}}, 270), "...r");
   EXPECT_EQ(quarters({.sprite = marked, .upright = true}, 90), "r...");
   EXPECT_EQ(quarters({.sprite = marked, .blend = 0x0000ff}), "rrrr");
 }
