@@ -81,10 +81,18 @@ TEST_F(Drawing, TurnsMirrorsAndTintsAsTheSimulationMeansIt) {
   EXPECT_EQ(quarters({.sprite = marked, .to = {.angle = 90}}), "..r.");
   EXPECT_EQ(quarters({.sprite = marked, .to = {.angle = 180}}), "...r");
   EXPECT_EQ(quarters({.sprite = marked}, 90), "..r.");
-  EXPECT_EQ(quarters({.sprite = marked, .scale = {-1, 1}}, 90), "r...");
-  EXPECT_EQ(quarters({.sprite = marked, .scale = {-1, 1}}, 270), "...r");
   EXPECT_EQ(quarters({.sprite = marked, .upright = true}, 90), "r...");
   EXPECT_EQ(quarters({.sprite = marked, .blend = 0x0000ff}), "rrrr");
+}
+
+TEST_F(Drawing, KeepsALargeMirroredPictureWholeInAQuarterTurnedView) {
+  const OwnedSurface image =
+      take({{.sprite = add("marked", kRed), .scale = {-1, 1}}}, 90, 400, 400);
+  for (int y = 10; y < image->h; y += 20) {
+    for (int x = 10; x < image->w; x += 20) {
+      ASSERT_EQ(pixel(image, x, y), x < 200 && y < 200 ? kRed : kWhite) << x << ", " << y;
+    }
+  }
 }
 
 TEST_F(Drawing, TilesFillTheViewWithoutASeamAndStayOutOfTheBars) {
