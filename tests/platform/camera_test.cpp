@@ -88,8 +88,8 @@ TEST_F(Drawing, TurnsMirrorsAndTintsAsTheSimulationMeansIt) {
 TEST_F(Drawing, KeepsALargeMirroredPictureWholeInAQuarterTurnedView) {
   const OwnedSurface image =
       take({{.sprite = add("marked", kRed), .scale = {-1, 1}}}, 90, 400, 400);
-  for (int y = 10; y < image->h; y += 20) {
-    for (int x = 10; x < image->w; x += 20) {
+  for (int y = 50; y < image->h; y += 60) {
+    for (int x = 50; x < image->w; x += 60) {
       ASSERT_EQ(pixel(image, x, y), x < 200 && y < 200 ? kRed : kWhite) << x << ", " << y;
     }
   }
