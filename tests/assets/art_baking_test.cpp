@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <fstream>
 
 #include "bake/art/raster.hpp"
+#include "support/matchers.hpp"
 #include "support/temporary_folder.hpp"
 
 // Fontconfig never frees a part of the configuration that it reads.
@@ -18,13 +18,8 @@ constexpr std::uint32_t kBlue = 0xff0000ff;
 
 class ArtBaking : public testing::Test {
  protected:
-  void write(const std::string& name, const std::string& text) const {
-    std::filesystem::create_directories((folder_.path() / name).parent_path());
-    std::ofstream(folder_.path() / name) << text;
-  }
-
   void write_svg(const std::string& name, const std::string& body) const {
-    write(name, R"(<svg xmlns="http://www.w3.org/2000/svg">)" + body + "</svg>");
+    folder_.write(name, R"(<svg xmlns="http://www.w3.org/2000/svg">)" + body + "</svg>");
   }
 
   /// Bakes the element A into pictures of four by one texels.
@@ -46,7 +41,7 @@ class ArtBaking : public testing::Test {
 };
 
 TEST_F(ArtBaking, PartsAndStylesComeFromAFolderAboveAndKeepTheirOwnIds) {
-  write("palette.css", ".red { fill: #f00 }");
+  folder_.write("palette.css", ".red { fill: #f00 }");
   write_svg("parts.svg", R"svg(<linearGradient id="A"><stop stop-color="#00f"/></linearGradient>
                                <rect id="part" width="1" height="1" fill="url(#A)"/>)svg");
   const RenderedSprite baked = bake(R"svg(<style>@import url(../palette.css);</style>
@@ -80,8 +75,7 @@ TEST_F(ArtBaking, AFaultySheetIsRefusedWithItsFault) {
       {"\n<g>", "sheet.svg:2"},
   };
   for (const auto& [body, fault] : cases) {
-    EXPECT_THAT([&] { bake(body); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(fault)));
+    EXPECT_THAT([&] { bake(body); }, test::fails_with(fault));
   }
 }
 

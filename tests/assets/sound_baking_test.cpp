@@ -29,7 +29,7 @@ Audio five_second_tone() {
   return tone;
 }
 
-TEST(BakeSoundTest, PitchesFollowTheChords) {
+TEST(SoundBaking, PitchesFollowTheChords) {
   struct Case {
     bool second_voice;
     std::string chords;
@@ -55,7 +55,7 @@ TEST(BakeSoundTest, PitchesFollowTheChords) {
   }
 }
 
-TEST(BakeSoundTest, AChangeOfKeyLeavesTheDrumsAlone) {
+TEST(SoundBaking, AChangeOfKeyLeavesTheDrumsAlone) {
   Score score = one_bar({.floor = parse_pitch("C2")}, "C", "x R E4 .");
   score.sections.front().transpose = 2;
   const std::vector<Note> notes = arrange(score);
@@ -64,7 +64,7 @@ TEST(BakeSoundTest, AChangeOfKeyLeavesTheDrumsAlone) {
   EXPECT_EQ(notes.at(2).pitch, parse_pitch("F#4"));
 }
 
-TEST(BakeSoundTest, SlipsOfThePenAreRefused) {
+TEST(SoundBaking, SlipsOfThePenAreRefused) {
   for (const char* pattern : {"C4 D4 E4 F4 G4", "C D4", "x . z .", ". - x x"}) {
     EXPECT_THROW(parse_pattern(pattern), std::invalid_argument) << pattern;
   }
@@ -77,7 +77,7 @@ TEST(BakeSoundTest, SlipsOfThePenAreRefused) {
   }
 }
 
-TEST(BakeSoundTest, ANoteRingsOnAcrossALoopsJoin) {
+TEST(SoundBaking, ANoteRingsOnAcrossALoopsJoin) {
   Score score = one_bar({}, "C", ".");
   score.loops = true;
   Audio last_beat_and_ring = five_second_tone();
@@ -91,7 +91,7 @@ TEST(BakeSoundTest, ANoteRingsOnAcrossALoopsJoin) {
   EXPECT_NEAR(loop.front()[0], loop.back()[0], 0.02);
 }
 
-TEST(BakeSoundTest, ASpoiltRenderIsRefused) {
+TEST(SoundBaking, ASpoiltRenderIsRefused) {
   const Score score = one_bar({}, "C", ".");
   const Audio silence(5 * kSampleRate);
   Audio tone = five_second_tone();

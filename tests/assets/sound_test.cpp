@@ -1,4 +1,5 @@
 // Measures the baked sounds as the player gets them, after encoding.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,9 +83,9 @@ struct LevelSong {
   int bars;
 };
 
-class LevelSongTest : public testing::TestWithParam<LevelSong> {};
+class Song : public testing::TestWithParam<LevelSong> {};
 
-TEST_P(LevelSongTest, KeepsTheLevelsBeatToItsEndAndThenDiesAway) {
+TEST_P(Song, KeepsTheLevelsBeatToItsEndAndThenDiesAway) {
   const auto& [name, frames_per_beat, bars] = GetParam();
   const Audio audio = load_checked(name);
   const int beat = frames_per_beat * kSamplesPerFrame;
@@ -103,7 +104,7 @@ TEST_P(LevelSongTest, KeepsTheLevelsBeatToItsEndAndThenDiesAway) {
   EXPECT_LT(std::ssize(ring), 3 * kSampleRate);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sounds, LevelSongTest,
+INSTANTIATE_TEST_SUITE_P(Level, Song,
                          testing::Values(LevelSong{"Super_Duper", 14, 36},
                                          LevelSong{"One_up", 15, 36}, LevelSong{"Tresmil", 13, 40},
                                          LevelSong{"Veintemil", 12, 44},
@@ -111,9 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Sounds, LevelSongTest,
                                          LevelSong{"Infinity", 12, 48}, LevelSong{"Api", 11, 60}),
                          [](const auto& song) { return song.param.name; });
 
-class LoopTest : public testing::TestWithParam<std::string> {};
+class Loop : public testing::TestWithParam<std::string> {};
 
-TEST_P(LoopTest, JoinsWithoutGapOrClick) {
+TEST_P(Loop, JoinsWithoutGapOrClick) {
   const Audio audio = load_checked(GetParam());
   EXPECT_GE(std::ssize(audio), 30 * kSampleRate);
   expect_even_and_unbroken(audio);
@@ -127,17 +128,17 @@ TEST_P(LoopTest, JoinsWithoutGapOrClick) {
   EXPECT_LT(jump(audio.back(), audio.front()), attack / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sounds, LoopTest,
+INSTANTIATE_TEST_SUITE_P(Baked, Loop,
                          testing::Values("MENU_010", "MENU_020", "MENU_030", "PRACTICA_XD"),
                          [](const auto& song) { return song.param; });
 
-TEST(ShortSoundTest, TheJingleLastsFourSeconds) {
+TEST(ShortSounds, TheJingleLastsFourSeconds) {
   const Audio jingle = load_checked("INTROXD");
   EXPECT_EQ(std::ssize(jingle), 4 * kSampleRate);
   expect_even_and_unbroken(std::span(jingle).first(3 * kSampleRate));
 }
 
-TEST(ShortSoundTest, TheDeathIsSoftAndOverBeforeTheRestart) {
+TEST(ShortSounds, TheDeathIsSoftAndOverBeforeTheRestart) {
   const Audio death = load_checked("DEADTH");
   EXPECT_LE(std::ssize(death), 18 * kSamplesPerFrame);
   EXPECT_LT(loudness(death), kQuietestSong);

@@ -1,25 +1,29 @@
 #include "engine/content_files.hpp"
 
-#include <fstream>
-
 #include "engine/room_file.hpp"
 #include "engine/sprite_manifest.hpp"
 #include "engine/toy.hpp"
+#include "support/matchers.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace brinco::engine {
 namespace {
 
+constexpr auto fails_with = test::fails_with<DataError>;
+
 class ContentFiles : public Toy {
  protected:
   std::filesystem::path write(std::string_view text) const {
-    const std::filesystem::path path = folder.path() / "SAMPLE.toml";
-    std::ofstream(path) << text;
-    return path;
+    return folder.write("SAMPLE.toml", text);
   }
 
-  static auto fails_with(const std::string& message) {
-    return testing::ThrowsMessage<DataError>(testing::HasSubstr(message));
+  /// Reads a room that holds the part `outer`; `inner` is the list of the part within that.
+  Room read_with_inner(const std::string& inner) const {
+    folder.write("parts/outer.toml",
+                 "place = [{ part = 'inner', x = 20, y = 5, with = { kind = 'W{rest}' } }]");
+    folder.write("parts/inner.toml", "\nplace = [" + inner + ']');
+    return read_room(assemble(), write(R"(size = 100
+        place = [{ part = "outer", x = 100, with = { rest = "ALL" } }, { kind = "A" }])"));
   }
 
   test::TemporaryFolder folder;
@@ -70,6 +74,25 @@ TEST_F(ContentFiles, NameAMistakeInARoomByFileAndLine) {
        }) {
     EXPECT_THAT([&] { read_room(assemble(), write(mistake.text)); },
                 fails_with(std::string("SAMPLE.toml") + mistake.message));
+  }
+}
+
+TEST_F(ContentFiles, MoveAndFillInPartsAndKeepTheirOrder) {
+  const Room room = read_with_inner("{ kind = '{kind}', x = 3 }");
+  ASSERT_EQ(room.placements.size(), 2);
+  EXPECT_EQ(room.placements[0].kind, kWall);
+  EXPECT_EQ(room.placements[0].at.position, (Vec2{123, 5}));
+  EXPECT_EQ(room.placements[1].at.position, Vec2{});
+}
+
+TEST_F(ContentFiles, NameAMistakeInAPartByFileAndLine) {
+  for (const Mistake& mistake : {
+           Mistake{"{ kind = '{other}' }", ":2: there is no kind named '{other}'"},
+           {"{ part = 'missing' }", ":2: there is no part"},
+           {"{ part = 'inner' }", ":2: this part takes itself in"},
+       }) {
+    EXPECT_THAT([&] { read_with_inner(mistake.text); },
+                fails_with(std::string("inner.toml") + mistake.message));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/snapshot.hpp"
 
 #include "engine/toy.hpp"
+#include "support/matchers.hpp"
 
 namespace brinco::engine {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(Snapshot, SaysWhyItIsRefused) {
                           {edited("\"speed\"", "\"pace\""), "not those of a snapshot"},
                           {edited("\"score\":-12", "\"score\":1e300"), "out of range"}}) {
     EXPECT_THAT([&] { decode_snapshot(content, row.first); },
-                testing::ThrowsMessage<SnapshotError>(testing::HasSubstr(row.second)));
+                test::fails_with<SnapshotError>(row.second));
   }
 }
 

@@ -9,7 +9,7 @@ namespace brinco::fuzz {
 namespace {
 
 void try_each(const std::string& folder, void (*trial)(std::string_view)) {
-  for (const auto& file : std::filesystem::directory_iterator(BRINCO_CASES_DIR "/" + folder)) {
+  for (const auto& file : std::filesystem::directory_iterator(BRINCO_TESTS_DIR "/fuzz/" + folder)) {
     EXPECT_NO_THROW(trial(engine::read_text(file))) << file.path();
   }
 }

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <fstream>
 
+#include "support/matchers.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace brinco::platform {
@@ -115,10 +115,9 @@ TEST_F(Mixing, WithoutADeviceSaysSoOnceAndPlaysOn) {
 TEST_F(Mixing, NamesAMissingOrBrokenFile) {
   const test::TemporaryFolder assets;
   const auto load = [&] { mixer_.emplace(sounds_, assets.path()); };
-  const auto names_it = testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Api.ogg"));
+  const auto names_it = test::fails_with("Api.ogg");
   EXPECT_THAT(load, names_it);
-  std::filesystem::create_directory(assets.path() / "sounds");
-  std::ofstream(assets.path() / "sounds/Api.ogg") << "not a sound at all";
+  assets.write("sounds/Api.ogg", "not a sound at all");
   EXPECT_THAT(load, names_it);
 }
 

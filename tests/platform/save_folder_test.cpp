@@ -8,6 +8,7 @@
 #include <future>
 #include <random>
 
+#include "engine/data_file.hpp"
 #include "engine/snapshot.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -26,10 +27,6 @@ constexpr auto kDiskFull = [](auto...) {
 
 std::ptrdiff_t lines_reported() {
   return std::ranges::count(testing::internal::GetCapturedStderr(), '\n');
-}
-
-std::string bytes_of(const fs::path& path) {
-  return (std::ostringstream() << std::ifstream(path).rdbuf()).str();
 }
 
 class Saves : public testing::Test {
@@ -128,7 +125,7 @@ TEST_F(Saves, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
   }
   EXPECT_EQ(coins_on_disk(), 1);
   for (std::size_t i = 0; i < damaged.size(); ++i) {
-    EXPECT_EQ(bytes_of(file_.string() + ".damaged-" + std::to_string(i + 1)), damaged[i]);
+    EXPECT_EQ(engine::read_text(file_.string() + ".damaged-" + std::to_string(i + 1)), damaged[i]);
   }
 }
 
@@ -141,7 +138,7 @@ TEST_F(Saves, ADamagedFileThatCannotBeMovedIsNotReplaced) {
   EXPECT_FALSE(saves.read(kName));
   saves.write(kName, with_coins(1));
   saves.flush();
-  EXPECT_EQ(bytes_of(file_), "damaged");
+  EXPECT_EQ(engine::read_text(file_), "damaged");
 }
 
 TEST_F(Saves, BeingKilledWhileSavingLeavesTheEarlierOrTheLaterState) {

@@ -12,7 +12,7 @@ std::string name_of(KindId kind) {
 }
 
 Play::Play(const Content& content, Storage* storage) : Player(content, storage) {
-  enter(content.rooms.find("EMPTY").value());
+  enter_empty_room();
 }
 
 void Play::lay_floor() {

@@ -27,6 +27,7 @@ class Play : public replay::Player {
   explicit Play(const Content& content, Storage* storage = nullptr);
 
   int& operator[](GlobalId id) { return world()[id]; }
+  void enter_empty_room() { enter(world().content().rooms.find("EMPTY").value()); }
 
   /// References to instances last only until the next frame; ask again with `the`.
   Instance& place(KindId kind, Vec2 position) { return world().create(kind, position); }

@@ -48,7 +48,7 @@ class Replay : public testing::Test {
  protected:
   /// Runs in the test's folder, with the script in the file `script`.
   Outcome run(const std::string& script, const std::string& arguments = "script") const {
-    std::ofstream(folder.path() / "script") << script;
+    folder.write("script", script);
     const std::string command = "cd '" + folder.path().string() + "' && '" BRINCO_REPLAY "' " +
                                 arguments + " >printed 2>errors";
     const int status = std::system(command.c_str());

@@ -1,22 +1,9 @@
 #pragma once
 
 #include "game/common/rooms.hpp"
-#include "support/play.hpp"
+#include "support/memory_storage.hpp"
 
 namespace brinco::game {
-
-/// Keeps snapshots from one Play to the next, as the save folder does between two processes.
-struct MemoryStorage : Storage {
-  std::map<std::string, State, std::less<>> files;
-
-  void write(std::string_view name, std::shared_ptr<const State> snapshot) override {
-    files.insert_or_assign(std::string(name), *snapshot);
-  }
-  std::optional<State> read(std::string_view name) override {
-    const auto found = files.find(name);
-    return found == files.end() ? std::nullopt : std::optional(found->second);
-  }
-};
 
 /// A game that shows the menu of a world, with nothing yet heard of its requests.
 inline Play in_menu(int world = kWorld1, Storage* storage = nullptr) {

@@ -63,7 +63,7 @@ TEST(WorldMenu, PadlocksOpenAtLevelsFourAndEightAndHideTheirControlUntilThen) {
     Play play = in_menu(world);
     for (const int level : {opening_level - 1, opening_level}) {
       play[global::levelxd] = level;
-      play.enter(test_content().rooms.find("EMPTY").value());
+      play.enter_empty_room();
       play.place(P_BALL, kInMidAir);
       play.place(O_FINAL_LEVEL_01, kInMidAir);
       play.run_until([&] { return play.has(O_PLAY) && play.world().has_run(); });

@@ -28,7 +28,7 @@ int skin_on(const Instance& instance, const VehicleRow& row) {
 }
 
 void expect_worn_in_a_level(Play play, const VehicleRow& row, int skin) {
-  play.enter(test_content().rooms.find("EMPTY").value());
+  play.enter_empty_room();
   play.lay_floor();
   play.place(row.kind, kOnFloor);
   play.place(row.portal, kInMidAir + Vec2{500, 0});

@@ -1,8 +1,8 @@
 // What a completed level pays, and how progress outlasts the program.
 
-#include "engine/snapshot.hpp"
 #include "game/common/rooms.hpp"
 #include "game/common/sounds.hpp"
+#include "support/memory_storage.hpp"
 #include "support/test_level.hpp"
 
 namespace brinco::game {
@@ -12,25 +12,8 @@ using testing::ElementsAre;
 
 using Values = std::map<std::string, int>;
 
-/// Keeps snapshots as the bytes of their files.
-struct Files : Storage {
-  explicit Files(const Content& game) : content(game) {}
-
-  void write(std::string_view name, std::shared_ptr<const State> snapshot) override {
-    bytes[std::string(name)] = encode_snapshot(content, *snapshot);
-  }
-  std::optional<State> read(std::string_view name) override {
-    const auto found = bytes.find(std::string(name));
-    if (found == bytes.end()) return std::nullopt;
-    return decode_snapshot(content, found->second);
-  }
-
-  const Content& content;
-  std::map<std::string, std::string> bytes;
-};
-
-Play booted(Files& files) {
-  Play play(files.content, &files);
+Play booted(MemoryStorage& storage) {
+  Play play(storage.content, &storage);
   play.boot();
   return play;
 }
@@ -52,7 +35,7 @@ void complete(Play& play) {
 class Progress : public testing::Test {
  protected:
   const TestLevel level{"", 2};
-  Files files{level.content()};
+  MemoryStorage storage{level.content()};
 };
 
 TEST_F(Progress, EachLevelPaysItsOwnRow) {
@@ -110,7 +93,7 @@ TEST_F(Progress, TheBannerAsksForTheCardAndStandsAsLongAsTheJingle) {
 }
 
 TEST_F(Progress, AFirstStartReachesTheFirstMenuWithTheDefaults) {
-  Play play = booted(files);
+  Play play = booted(storage);
   EXPECT_EQ(play.room_name(), "MENU_00");
   EXPECT_THAT(play.take_requests(), ElementsAre("ad-start"));
 
@@ -126,13 +109,13 @@ TEST_F(Progress, AFirstStartReachesTheFirstMenuWithTheDefaults) {
 }
 
 TEST_F(Progress, IsSafeFromTheBannersFirstFrameWithoutAnOrderlyEnd) {
-  Play play = booted(files);
+  Play play = booted(storage);
   play[global::menu] = kWorld2;
   play[global::levelxd] = 5;
   play.enter(level.room());
   complete(play);
 
-  Play next = booted(files);
+  Play next = booted(storage);
   EXPECT_EQ(next.room_name(), "MENU_01");
   EXPECT_EQ(next[global::coinsxd], 75);
   EXPECT_EQ(next[global::nlvl[5]], 1);
@@ -141,14 +124,14 @@ TEST_F(Progress, IsSafeFromTheBannersFirstFrameWithoutAnOrderlyEnd) {
 
 TEST_F(Progress, AnOrderlyEndInMidRunKeepsItAndTheNextStartIsInAMenu) {
   for (const auto& [world, menu] : {std::pair{1, "MENU_00"}, {2, "MENU_01"}, {3, "MENU_01"}}) {
-    Play play = booted(files);
+    Play play = booted(storage);
     play.enter(level.room());
     play[global::menu] = world;
     play[global::coinsxd] = world;
     play[global::full] = kFullScreen;
     play.finish();
 
-    Play next = booted(files);
+    Play next = booted(storage);
     EXPECT_EQ(next.room_name(), menu);
     EXPECT_EQ(next[global::coinsxd], world);
     EXPECT_TRUE(next.world().full_screen());
@@ -156,18 +139,18 @@ TEST_F(Progress, AnOrderlyEndInMidRunKeepsItAndTheNextStartIsInAMenu) {
 }
 
 TEST_F(Progress, IsNotOverwrittenByAnEndBeforeStartUpHasRestoredIt) {
-  Play play(level.content(), &files);
+  Play play(level.content(), &storage);
   play.enter(room::R_START);
   play.finish();
-  EXPECT_THAT(files.bytes, testing::IsEmpty());
+  EXPECT_THAT(storage.files, testing::IsEmpty());
 }
 
 // The file is a player's save and is never to be made anew: a change that fails here would cost
 // players their progress.
 TEST_F(Progress, ASaveOfVersionOneIsRestored) {
-  const Play fresh = booted(files);
-  files.bytes["XDDDDDDD"] = read_text(BRINCO_SOURCE_DIR "/tests/game/state/version-1.save");
-  const Play play = booted(files);
+  const Play fresh = booted(storage);
+  storage.files["XDDDDDDD"] = read_text(BRINCO_TESTS_DIR "/game/state/version-1.save");
+  const Play play = booted(storage);
   EXPECT_EQ(play.room_name(), "MENU_01");
   // Levels 1, 4 and 5 completed, a skin bought and worn, and two settings changed.
   const Values saved{{"coinsxd[0]", 135}, {"nlvl[1]", 1},      {"nlvl[4]", 1},

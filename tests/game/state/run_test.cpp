@@ -1,6 +1,7 @@
 // A normal run: its start, its music, its keys and its deaths.
 
-#include "game/common/level_table.hpp"
+#include "game/common/rooms.hpp"
+#include "game/common/sounds.hpp"
 #include "game/state/state.hpp"
 #include "support/test_level.hpp"
 

@@ -1,20 +1,11 @@
 #include "game/levels/masonry.hpp"
-#include "support/play.hpp"
+#include "ride.hpp"
 
 namespace brinco::game {
 namespace {
 
-/// A ball that has dropped onto the floor, so that its pull is on.
-Play landed_ball() {
-  Play play;
-  play.lay_floor();
-  play.place(P_BALL, kOnFloor - Vec2{0, 2});
-  play.tick(3);
-  return play;
-}
-
 TEST(Ball, JumpsItsHeightInSevenFramesAndHopsEveryFourteenWhileHeld) {
-  Play play = landed_ball();
+  Play play = Ride::on_floor(P_BALL);
   play.down();
   for (int hop = 0; hop < 5; ++hop) {
     play.tick(7);
@@ -25,7 +16,7 @@ TEST(Ball, JumpsItsHeightInSevenFramesAndHopsEveryFourteenWhileHeld) {
 }
 
 TEST(Ball, ForgetsAPressInTheAir) {
-  Play play = landed_ball();
+  Play play = Ride::on_floor(P_BALL);
   play.tap();
   play.tick(10);
   play.tap();
@@ -54,7 +45,7 @@ TEST(Ball, DiesOnAGuardedWallAtEveryJumpTimingAndSpeed) {
 
   for (int speed = 0; speed <= 6; ++speed) {
     for (int wait = 0; wait < 75; ++wait) {
-      Play play = landed_ball();
+      Play play = Ride::on_floor(P_BALL);
       play[global::velocidad] = speed;
       for (const Placement& block : wall) play.world().place(block);
       for (const Placement& guard : wall_guards(test_content(), wall)) play.world().place(guard);

@@ -47,9 +47,7 @@ TEST(Frog, CountsItsJumpsApartFromItsDouble) {
   ride.meet(O_DOBLE_CREA);
   ride.tick();
   ride.tap();
-  std::vector<double> speeds;
-  ride.world().each(P_BALL_DOBLE, [&](const Instance& frog) { speeds.push_back(frog.speed.y); });
-  EXPECT_THAT(speeds, Are({-14.5, -21.5}));
+  EXPECT_THAT(ride.speeds_of(P_BALL_DOBLE), Are({-14.5, -21.5}));
 }
 
 }  // namespace

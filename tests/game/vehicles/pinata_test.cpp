@@ -54,9 +54,7 @@ TEST(Pinata, SharesItsChargeWithItsDouble) {
   EXPECT_EQ(ride[global::bomb], 32);
   ride.tick();
   // The first spends the charge, and the second has yet to be given a pull.
-  std::vector<double> speeds;
-  ride.world().each(P_BOMB, [&](const Instance& pinata) { speeds.push_back(pinata.speed.y); });
-  EXPECT_THAT(speeds, Are({-26.5, -22.5}));
+  EXPECT_THAT(ride.speeds_of(P_BOMB), Are({-26.5, -22.5}));
 }
 
 TEST(Pinata, JumpsAgainstThePullItHadWhileAnOrbHoldsTheGravity) {

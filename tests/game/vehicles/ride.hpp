@@ -72,6 +72,13 @@ class Ride : public Play {
     return before - y();
   }
 
+  /// The vertical speed of each instance of a kind, oldest first.
+  std::vector<double> speeds_of(KindId kind) {
+    std::vector<double> speeds;
+    world().each(kind, [&](const Instance& instance) { speeds.push_back(instance.speed.y); });
+    return speeds;
+  }
+
   /// Down for some frames, and up for the frames that follow.
   void hold(int frames) {
     down();

@@ -43,9 +43,7 @@ TEST(Robot, IgnoresAPadInFlightAndItsDoubleFliesWithoutPull) {
   ride.meet(O_PATH_SALTO_50);
   ride.meet(O_DOBLE_CREA);
   ride.tick(2);
-  std::vector<double> speeds;
-  ride.world().each(P_VUELA, [&](const Instance& robot) { speeds.push_back(robot.speed.y); });
-  EXPECT_THAT(speeds, Are({-15.8, -20}));
+  EXPECT_THAT(ride.speeds_of(P_VUELA), Are({-15.8, -20}));
   ride.up();
   ride.tick();
   EXPECT_EQ(ride.count(P_ROBOT), 2);

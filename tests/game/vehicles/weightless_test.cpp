@@ -1,9 +1,9 @@
+// What the vehicles that never fall have in common, and where they part.
+
 #include "ride.hpp"
 
 namespace brinco::game {
 namespace {
-
-// What the vehicles that never fall have in common, and where they part.
 
 /// One frame with the vehicle in the middle of an object's shape.
 Ride after_touching(KindId vehicle, KindId object, int gravity = kGravityDown) {
