@@ -1,4 +1,4 @@
-#include "animation.hpp"
+#include "bake/art/animation.hpp"
 
 #include <fmt/core.h>
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "xml.hpp"
+#include "bake/art/xml.hpp"
 
 namespace brinco::bake {
 namespace {
@@ -64,15 +64,15 @@ std::string with_decimal_colour(const std::string& value) {
 
 /// Combines two values number by number, keeping the text between the numbers of the first.
 std::string combine(const std::string& first, const std::string& second, auto operation) {
-  static const std::regex number(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
+  static const std::regex kNumber(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
   const std::string others = with_decimal_colour(second);
   const auto mismatch = [&] {
     return std::runtime_error(
         fmt::format("animation values \"{}\" and \"{}\" differ in form", first, second));
   };
-  std::sregex_iterator other(others.begin(), others.end(), number);
+  std::sregex_iterator other(others.begin(), others.end(), kNumber);
   const std::string result =
-      replace_each(with_decimal_colour(first), number, [&](const std::smatch& own) {
+      replace_each(with_decimal_colour(first), kNumber, [&](const std::smatch& own) {
         if (other == std::sregex_iterator()) throw mismatch();
         // The space keeps apart numbers that only a sign or a point had separated.
         return fmt::format(" {:g}", operation(std::stod(own.str()), std::stod((other++)->str())));

@@ -1,4 +1,4 @@
-#include "contact_sheet.hpp"
+#include "bake/art/contact_sheet.hpp"
 
 namespace brinco::bake {
 namespace {
@@ -44,8 +44,9 @@ std::vector<Cell> cells_of(const RenderedSprite& rendered, int most_pictures) {
   }
   // The density is chosen for the scale at which the game shows the sprite in a full-HD window.
   constexpr double kFullHdScale = 2.16;
-  if (side <= kLargestSide)
+  if (side <= kLargestSide) {
     cells.push_back({&rendered, 0, texels * (kPlayingScale / kFullHdScale)});
+  }
   return cells;
 }
 

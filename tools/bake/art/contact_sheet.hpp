@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "raster.hpp"
+#include "bake/art/raster.hpp"
 
 namespace brinco::bake {
 

@@ -1,4 +1,4 @@
-#include "fonts.hpp"
+#include "bake/art/fonts.hpp"
 
 #include <fmt/core.h>
 #include <fontconfig/fontconfig.h>
@@ -19,17 +19,17 @@ bool installed(const std::string& family) {
 }  // namespace
 
 void require_font(const std::string& families) {
-  static const std::regex first_family(R"([^\s"',]([^"',]*[^\s"',])?)");
+  static const std::regex kFirstFamily(R"([^\s"',]([^"',]*[^\s"',])?)");
   std::smatch family;
-  std::regex_search(families, family, first_family);
+  std::regex_search(families, family, kFirstFamily);
   if (!installed(family.str())) {
     throw std::runtime_error(fmt::format("the font family \"{}\" is not installed", family.str()));
   }
 }
 
 void require_fonts_of_style(const std::string& css) {
-  static const std::regex declaration(R"(font-family\s*:([^;}]*))");
-  for (std::sregex_iterator match(css.begin(), css.end(), declaration), end; match != end;
+  static const std::regex kDeclaration(R"(font-family\s*:([^;}]*))");
+  for (std::sregex_iterator match(css.begin(), css.end(), kDeclaration), end; match != end;
        ++match) {
     require_font(match->str(1));
   }

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <regex>
 
-#include "contact_sheet.hpp"
+#include "bake/art/contact_sheet.hpp"
+#include "bake/art/texture.hpp"
 #include "engine/data_file.hpp"
 #include "engine/sprite_manifest.hpp"
-#include "texture.hpp"
 
 namespace brinco::bake {
 namespace {
@@ -49,30 +49,26 @@ void bake(const Job& job) {
     if (sprite.artwork.texture != sprite.name || !std::regex_search(sprite.name, wanted)) continue;
     RenderedSprite rendered = render(sheet, sprite);
     if (!job.out.empty()) write_texture(rendered, job.out / (sprite.name + ".webp"));
-    if (!job.plain.empty())
+    if (!job.plain.empty()) {
       write_png(rendered.pictures.front(), job.plain / (sprite.name + ".png"));
+    }
     if (!job.contact.empty()) shown.push_back(std::move(rendered));
   }
   if (!job.contact.empty()) write_contact_sheet(shown, job.contact_options, job.contact);
   if (!job.depfile.empty()) write_depfile(job.depfile, sheet.sources());
 }
 
-int run(const Job& job) {
-  try {
-    bake(job);
-    return EXIT_SUCCESS;
-  } catch (const engine::DataError& error) {
-    fmt::print(stderr, "{}\n", error.what());
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", job.sheet().string(), error.what());
-  }
-  return EXIT_FAILURE;
+/// A mistake in a manifest names its own file; any other is the sheet's.
+void bake_naming_faults(const Job& job) try { bake(job); } catch (const engine::DataError&) {
+  throw;
+} catch (const std::exception& error) {
+  throw std::runtime_error(fmt::format("{}: {}", job.sheet().string(), error.what()));
 }
 
 }  // namespace
 }  // namespace brinco::bake
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   brinco::bake::Job job;
   CLI::App app("Bakes the sprites of one SVG sheet into textures.");
   app.add_option("manifest", job.manifest, "The sheet's TOML manifest")->required();
@@ -87,5 +83,9 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   app.add_option("--depfile", job.depfile, "List the files that were read, as a Make rule");
   CLI11_PARSE(app, argc, argv);
-  return brinco::bake::run(job);
+  brinco::bake::bake_naming_faults(job);
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return EXIT_FAILURE;
 }

@@ -1,4 +1,4 @@
-#include "raster.hpp"
+#include "bake/art/raster.hpp"
 
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>

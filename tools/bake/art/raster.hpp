@@ -3,11 +3,10 @@
 #include <cairo.h>
 #include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "bake/art/sheet.hpp"
 #include "engine/sprite.hpp"
-#include "sheet.hpp"
 
 namespace brinco::bake {
 

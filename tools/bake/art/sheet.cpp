@@ -1,17 +1,18 @@
-#include "sheet.hpp"
+#include "bake/art/sheet.hpp"
 
 #include <fmt/core.h>
-#include <fstream>
 #include <sstream>
 
-#include "animation.hpp"
-#include "fonts.hpp"
-#include "xml.hpp"
+#include "bake/art/animation.hpp"
+#include "bake/art/fonts.hpp"
+#include "bake/art/xml.hpp"
+#include "engine/data_file.hpp"
 
 namespace brinco::bake {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::read_text;
 
 bool is_link(pugi::xml_attribute attribute) {
   const std::string_view name = attribute.name();
@@ -20,9 +21,9 @@ bool is_link(pugi::xml_attribute attribute) {
 
 /// Replaces the target of each `url(…#…)` by the id that `replacement` makes of it.
 std::string replace_urls(const std::string& text, auto replacement) {
-  static const std::regex url(R"(url\(\s*["']?([^"')#]*#[^"')\s]+)["']?\s*\))");
+  static const std::regex kUrl(R"(url\(\s*["']?([^"')#]*#[^"')\s]+)["']?\s*\))");
   if (text.find("url(") == std::string::npos) return text;
-  return replace_each(text, url, [&](const std::smatch& match) {
+  return replace_each(text, kUrl, [&](const std::smatch& match) {
     return fmt::format("url(#{})", replacement(match.str(1)));
   });
 }
@@ -48,12 +49,6 @@ pugi::xml_node outermost(pugi::xml_node element) {
     element = element.parent();
   }
   return element;
-}
-
-std::string read_text(const fs::path& path) {
-  const std::ifstream file(path);
-  if (!file) throw std::runtime_error(fmt::format("cannot read {}", path.string()));
-  return (std::ostringstream() << file.rdbuf()).str();
 }
 
 fs::path beside(const fs::path& file, const std::string& relative) {
@@ -135,10 +130,10 @@ std::string Sheet::prefix_of(const fs::path& file) const {
 }
 
 std::string Sheet::resolve_style(const std::string& css, const fs::path& file) {
-  static const std::regex import(R"(@import\s*(?:url\()?\s*["']?([^"')\s;]+)["']?\s*\)?\s*;?)");
+  static const std::regex kImport(R"(@import\s*(?:url\()?\s*["']?([^"')\s;]+)["']?\s*\)?\s*;?)");
   const std::string own =
       replace_urls(css, [&](const std::string& reference) { return qualify(reference, file); });
-  return replace_each(own, import, [&](const std::smatch& match) {
+  return replace_each(own, kImport, [&](const std::smatch& match) {
     const fs::path imported = beside(file, match.str(1));
     return sources_.insert(imported).second ? resolve_style(read_text(imported), imported) : "";
   });

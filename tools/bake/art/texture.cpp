@@ -1,4 +1,4 @@
-#include "texture.hpp"
+#include "bake/art/texture.hpp"
 
 #include <webp/encode.h>
 #include <cstdint>

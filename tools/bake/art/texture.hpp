@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "raster.hpp"
+#include "bake/art/raster.hpp"
 
 namespace brinco::bake {
 

@@ -1,4 +1,4 @@
-#include "arranger.hpp"
+#include "bake/sound/arranger.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,8 @@ constexpr double kSameBeat = 1e-6;
 /// Players lean on the beat; without that a run of equal notes sounds typed.
 constexpr double kOffBeatWeight = 0.92;
 
-constexpr std::string_view kChordDegrees = "RTV";  // root, third, fifth
+/// Root, third, fifth.
+constexpr std::string_view kChordDegrees = "RTV";
 
 bool is_written_note(const Step& step) {
   return step.symbol.front() >= 'A' && step.symbol.front() <= 'G';

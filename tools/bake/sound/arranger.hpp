@@ -2,13 +2,15 @@
 
 #include <vector>
 
-#include "score.hpp"
+#include "bake/sound/score.hpp"
 
 namespace brinco::bake {
 
 struct Note {
-  const Player* player = nullptr;  // points into the score
-  double start = 0;                // seconds
+  /// Points into the score.
+  const Player* player = nullptr;
+  /// In seconds.
+  double start = 0;
   double length = 0;
   int pitch = 0;
   double velocity = 0;

@@ -1,8 +1,7 @@
-#include "audio.hpp"
+#include "bake/sound/audio.hpp"
 
 #include <ebur128.h>
 #include <fmt/core.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>

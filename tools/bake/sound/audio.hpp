@@ -7,10 +7,11 @@
 
 namespace brinco::bake {
 
-constexpr int kSampleRate = 44100;
-constexpr int kChannels = 2;
+inline constexpr int kSampleRate = 44100;
+inline constexpr int kChannels = 2;
 
-using Sample = std::array<float, kChannels>;  // left and right; full scale is 1
+/// Left and right; full scale is 1.
+using Sample = std::array<float, kChannels>;
 using Audio = std::vector<Sample>;
 
 /// Both throw std::runtime_error. Reads WAV or Ogg, at the game's rate and in stereo only.

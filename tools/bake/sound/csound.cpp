@@ -1,8 +1,8 @@
-#include "csound.hpp"
+#include "bake/sound/csound.hpp"
 
 #include <fmt/core.h>
 
-#include "arranger.hpp"
+#include "bake/sound/arranger.hpp"
 
 namespace brinco::bake {
 

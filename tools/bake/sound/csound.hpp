@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "score.hpp"
+#include "bake/sound/score.hpp"
 
 namespace brinco::bake {
 

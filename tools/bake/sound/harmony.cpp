@@ -1,7 +1,6 @@
-#include "harmony.hpp"
+#include "bake/sound/harmony.hpp"
 
 #include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -10,12 +9,13 @@
 #include <span>
 #include <stdexcept>
 
-#include "text.hpp"
+#include "bake/sound/text.hpp"
 
 namespace brinco::bake {
 namespace {
 
-constexpr std::array kLetterSemitones{9, 11, 0, 2, 4, 5, 7};  // A to G
+/// A to G.
+constexpr std::array kLetterSemitones{9, 11, 0, 2, 4, 5, 7};
 constexpr std::array kThirds{3, 4};
 constexpr std::array kThirdsAndSixths{3, 4, 8, 9};
 constexpr int kFourth = 5;

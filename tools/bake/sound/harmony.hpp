@@ -7,16 +7,19 @@
 namespace brinco::bake {
 
 /// Pitches are MIDI note numbers: C4 is 60. A pitch class is a pitch without its octave.
-constexpr int kOctave = 12;
+inline constexpr int kOctave = 12;
 
 /// Pitch classes. A chord's are in the order root, third, fifth, seventh.
 using Chord = std::vector<int>;
 using Scale = std::vector<int>;
 
 // The parsers throw std::invalid_argument.
-int parse_pitch(std::string_view name);       // "F#4"
-Chord parse_chord(std::string_view name);     // "Bbm7"
-Scale parse_scale(const std::string& names);  // "D E F# G A B C#"
+/// As in "F#4".
+int parse_pitch(std::string_view name);
+/// As in "Bbm7".
+Chord parse_chord(std::string_view name);
+/// As in "D E F# G A B C#".
+Scale parse_scale(const std::string& names);
 
 /// The lowest pitch of a class that is not below `floor`.
 int pitch_from(int floor, int pitch_class);

@@ -1,11 +1,11 @@
 // The two steps of baking a sound that come before and after Csound.
-#include <fmt/core.h>
 
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
 #include <fstream>
 
-#include "csound.hpp"
-#include "mastering.hpp"
+#include "bake/sound/csound.hpp"
+#include "bake/sound/mastering.hpp"
 
 namespace brinco::bake {
 namespace {
@@ -58,11 +58,9 @@ int run(int argc, char** argv) {
 }  // namespace
 }  // namespace brinco::bake
 
-int main(int argc, char** argv) {
-  try {
-    return brinco::bake::run(argc, argv);
-  } catch (const std::exception& failure) {
-    fmt::print(stderr, "{}\n", failure.what());
-    return EXIT_FAILURE;
-  }
+int main(int argc, char** argv) try {
+  return brinco::bake::run(argc, argv);
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return EXIT_FAILURE;
 }

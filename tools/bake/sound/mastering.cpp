@@ -1,7 +1,6 @@
-#include "mastering.hpp"
+#include "bake/sound/mastering.hpp"
 
 #include <fmt/core.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>

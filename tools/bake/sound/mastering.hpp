@@ -1,11 +1,11 @@
 #pragma once
 
-#include "audio.hpp"
-#include "score.hpp"
+#include "bake/sound/audio.hpp"
+#include "bake/sound/score.hpp"
 
 namespace brinco::bake {
 
-constexpr int kSamplesPerFrame = kSampleRate / kFramesPerSecond;
+inline constexpr int kSamplesPerFrame = kSampleRate / kFramesPerSecond;
 
 /// Turns Csound's render of a score into what the player hears: a whole number of frames long,
 /// closed into a loop or faded out, at the score's loudness, with its peaks held down.

@@ -1,7 +1,6 @@
-#include "notation.hpp"
+#include "bake/sound/notation.hpp"
 
 #include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,7 +8,7 @@
 #include <regex>
 #include <stdexcept>
 
-#include "text.hpp"
+#include "bake/sound/text.hpp"
 
 namespace brinco::bake {
 namespace {

@@ -4,20 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "harmony.hpp"
+#include "bake/sound/harmony.hpp"
 
 // The three small languages inside a score's strings; docs/music.md describes them.
 // The parsers throw std::invalid_argument.
 namespace brinco::bake {
 
-constexpr int kBeatsPerBar = 4;
+inline constexpr int kBeatsPerBar = 4;
 
 /// One stroke of a pattern. Its pitch may still depend on the chord and on who plays it.
 struct Step {
   std::string symbol;
   double beat = 0;
-  double length = 0;    // in beats
-  double velocity = 0;  // 0 to 1
+  /// In beats.
+  double length = 0;
+  /// From 0 to 1.
+  double velocity = 0;
 };
 
 struct Pattern {
@@ -29,7 +31,8 @@ using PatternBook = std::map<std::string, Pattern>;
 
 struct ChordSpan {
   Chord chord;
-  double begin = 0;  // in beats
+  /// In beats.
+  double begin = 0;
   double end = 0;
 };
 

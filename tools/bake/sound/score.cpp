@@ -1,7 +1,6 @@
-#include "score.hpp"
+#include "bake/sound/score.hpp"
 
 #include <fmt/core.h>
-
 #include <set>
 
 #include "engine/data_file.hpp"

@@ -4,24 +4,31 @@
 #include <string>
 #include <vector>
 
-#include "notation.hpp"
+#include "bake/sound/notation.hpp"
+#include "engine/ids.hpp"
 
 namespace brinco::bake {
 
-constexpr int kFramesPerSecond = 30;
+using engine::kFramesPerSecond;
 
 /// A seat in the band: an instrument of the orchestra and its place in the mix.
 struct Player {
   std::string instrument;
-  int floor = 0;  // chords are voiced upward from this pitch, and a drum is tuned to it
+  /// Chords are voiced upward from this pitch, and a drum is tuned to it.
+  int floor = 0;
   bool second_voice = false;
-  double gate = 0;   // the share of its written length for which a note is held
-  double strum = 0;  // seconds between the notes of a chord
-  double level = 0;  // dB
-  double pan = 0;    // -1 to 1
+  /// The share of its written length for which a note is held.
+  double gate = 0;
+  /// Seconds between the notes of a chord.
+  double strum = 0;
+  /// In dB.
+  double level = 0;
+  /// From -1 to 1.
+  double pan = 0;
   double reverb = 0;
   double echo = 0;
-  double pump = 0;  // how far the kick pushes this player down, 0 to 1
+  /// How far the kick pushes this player down, 0 to 1.
+  double pump = 0;
 };
 
 /// What one player plays through one section.
@@ -32,7 +39,8 @@ struct Line {
 
 struct Section {
   int bars = 0;
-  int transpose = 0;  // semitones
+  /// In semitones.
+  int transpose = 0;
   Scale scale;
   std::vector<ChordSpan> chords;
   std::vector<Line> lines;
@@ -41,8 +49,10 @@ struct Section {
 struct Score {
   int frames_per_beat = 0;
   bool loops = false;
-  int ring_frames = 0;  // how long it sounds on after the last bar; a loop does so over its start
-  double loudness = 0;  // LUFS
+  /// How long it sounds on after the last bar; a loop does so over its start.
+  int ring_frames = 0;
+  /// In LUFS.
+  double loudness = 0;
   std::vector<Section> sections;
 };
 

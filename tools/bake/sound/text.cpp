@@ -1,4 +1,4 @@
-#include "text.hpp"
+#include "bake/sound/text.hpp"
 
 #include <algorithm>
 #include <iterator>
