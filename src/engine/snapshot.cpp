@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 #include <zlib.h>
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace brinco::engine {

@@ -39,8 +39,9 @@ void add_sprites_of_play(const World& world, Sprites& sprites) {
     }
   }
   for (const KindId portal : kSpeedPortals) {
-    if (world.exists(portal))
+    if (world.exists(portal)) {
       sprites.push_back({offset(sprite::BV, kSpeedPortals.place_of(portal))});
+    }
   }
   for (const SpriteId id : {sprite::PORTAL_ARCH, sprite::B_PORTAL, sprite::B_ROTA,
                             content.kinds[ORBE_AMARILLO].sprite.value()}) {

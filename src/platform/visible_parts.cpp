@@ -14,8 +14,9 @@ constexpr int kFewestCellsWorthCutting = 16;
 
 /// Filtering reaches one texel beyond the cell, into its neighbour or the picture's padding.
 bool shows_anything(const SDL_Surface& texture, const TexelRect& cell) {
+  const int texels_per_row = texture.pitch / texture.format->BytesPerPixel;
   for (int y = cell.y - 1; y <= cell.y + cell.height; ++y) {
-    const auto* row = static_cast<const Uint32*>(texture.pixels) + y * texture.pitch / 4;
+    const auto* row = static_cast<const Uint32*>(texture.pixels) + y * texels_per_row;
     for (int x = cell.x - 1; x <= cell.x + cell.width; ++x) {
       if ((row[x] & texture.format->Amask) != 0) return true;
     }

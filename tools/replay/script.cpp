@@ -88,8 +88,9 @@ void key(const Context& context, Words& words) {
                                                  {"Delete", Key::kDelete},
                                                  {"Z", Key::kZ}};
   const auto found = kNames.find(words.word());
-  if (found == kNames.end())
+  if (found == kNames.end()) {
     throw std::runtime_error("the keys are Escape, Backspace, Delete and Z");
+  }
   context.player.key(found->second);
 }
 

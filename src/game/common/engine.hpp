@@ -6,5 +6,5 @@
 
 // The rules are written in the engine's words.
 namespace brinco::game {
-using namespace engine;  // NOLINT(google-build-using-namespace)
+using namespace engine;
 }  // namespace brinco::game

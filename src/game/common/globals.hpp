@@ -9,7 +9,7 @@
   /* The run: speed index, gravity state, size index, theme, floor style, camera angle */ \
   ONE(velocidad, "velocidad[0]", 1) ONE(grav, "grav[0]", 0) ONE(scala, "scala[0]", 0) \
   ONE(tema, "tema[0]", 0) ONE(pisos, "pisos[0]", 1) ONE(angle, "angle", 0) \
-  /* Vehicles: the flip latch, the spider's press latch, the bomb's charge, the glide flag */ \
+  /* Vehicles: the flip latch, the spider's press latch, the piñata's charge, the glide flag */ \
   ONE(saltitos, "saltitos[0]", 1) ONE(ara, "ara[0]", 0) ONE(bomb, "bomb[0]", 0) \
   ONE(qel, "qel[0]", 0) \
   /* Progress: coins, chosen skins, completed levels, worlds 2 and 3 open */ \
@@ -102,9 +102,8 @@ inline constexpr int kSpanish = 1;
 inline constexpr int kSoundOn = 0;
 inline constexpr int kSoundOff = 1;
 
-// Values of global::full.
+// The value of global::full that is not a window.
 inline constexpr int kFullScreen = 0;
-inline constexpr int kWindowed = 1;
 
 constexpr bool is_flag(int value) {
   return value == 0 || value == 1;

@@ -105,8 +105,7 @@ class KindRange {
   };
 
   constexpr KindRange(KindId first, KindId last) : first_(first), last_(last) {}
-  constexpr KindRange(KindId only)
-      : KindRange(only, only) {}  // NOLINT(google-explicit-constructor)
+  constexpr KindRange(KindId only) : KindRange(only, only) {}
 
   constexpr Iterator begin() const { return {first_}; }
   constexpr Iterator end() const { return {offset(last_, 1)}; }

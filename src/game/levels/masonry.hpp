@@ -1,7 +1,6 @@
 #pragma once
 
 #include <set>
-#include <utility>
 #include <vector>
 
 #include "game/common/engine.hpp"

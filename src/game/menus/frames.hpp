@@ -9,7 +9,7 @@ namespace brinco::game {
 
 /// Holds the frame that `frames` lists for a global's value, the first being that of `lowest`. A
 /// value that is not listed leaves the frame as it is.
-inline Handler frame_by(GlobalId chooser, int lowest, std::vector<int> frames) {
+inline Handler frame_by(GlobalId chooser, int lowest, const std::vector<int>& frames) {
   return [=](World& world, Instance& self) {
     const int* frame = row_of(frames, world[chooser], lowest);
     self.hold_frame(frame ? *frame : self.frame);

@@ -35,7 +35,7 @@ void define_portal(KindBook& kinds, const VehicleRow& row) {
   make_level_object(portal, {.depth = depth::kGate});
   portal.create = show_chosen_skin;
 
-  // The swing's portal scales itself, so its shape and picture allow for its normal scale.
+  // The butterfly's portal scales itself, so its shape and picture allow for its normal scale.
   const double scale = row.kind == P_FLYNG ? TABLA_SCALA.usual[kNormalSize] : 1;
   const double side = kinds.content().sprites[row.family].shape.bounds().size().y * scale;
   portal.shape = Shape::box(Transform{.scale = {1 / scale, 1 / scale}}.apply(kWholeHeight));

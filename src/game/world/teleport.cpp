@@ -19,7 +19,7 @@ constexpr Box kRecreatorShape{-10, -10, 10, 10};
 /// A form reaches a re-creator at any height. The ball's is scaled up to the spider's.
 constexpr Vec2 kBallFormScale{10, 25};
 constexpr Box kBallFormShape{-10, -30, 10, 30};
-constexpr Box kSpiderFormShape = {-100, -750, 100, 750};
+constexpr Box kSpiderFormShape{-100, -750, 100, 750};
 
 PairHandler bring_back(KindId vehicle) {
   return [vehicle](World& world, Instance& self, Instance& form) {

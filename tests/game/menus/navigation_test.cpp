@@ -118,7 +118,7 @@ TEST(WorldMenu, TheCounterWritesTheBalance) {
 TEST(WorldMenu, LinksAndTheExitGoOutAsRequests) {
   Play play = in_menu();
   click_through(play, {O_INFO, O_FB, O_TWIT, O_CP, O_YT, O_ATRAS_MENU, O_EXIT});
-  using namespace build_settings;  // NOLINT(google-build-using-namespace)
+  using namespace build_settings;
   const auto open = [](std::string_view page) { return "open " + std::string(page); };
   EXPECT_THAT(play.take_requests(), ElementsAre(open(kSocialPage), open(kSecondSocialPage),
                                                 open(kStorePage), open(kVideoChannel), "exit"));

@@ -76,7 +76,7 @@ void SECUENCIA_MUERTE(World& world, Instance& self) {
 }
 
 std::optional<double> gravity_side(const World& world) {
-  constexpr static std::array kSides{kDown, kUp};
+  static constexpr std::array kSides{kDown, kUp};
   const double* side = row_of(kSides, world[global::grav]);
   return side ? std::optional(*side) : std::nullopt;
 }

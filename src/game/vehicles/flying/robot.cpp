@@ -25,7 +25,7 @@ void fly(World& world, Instance& self) {
 }
 
 void wear_flying_skin(World& world, Instance& self) {
-  constexpr static std::array kFamilies{sprite::S_ROBOT_VUELA, sprite::S_ANTIROBOT_VUELA};
+  static constexpr std::array kFamilies{sprite::S_ROBOT_VUELA, sprite::S_ANTIROBOT_VUELA};
   const SpriteId* family = row_of(kFamilies, world[global::grav]);
   if (!family) return;
   if (const auto skin = chosen_skin(world, vehicle_row(self.kind), *family)) self.animate(*skin);
