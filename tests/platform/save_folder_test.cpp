@@ -129,6 +129,13 @@ TEST_F(Saves, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
   }
 }
 
+TEST_F(Saves, ADamagedFileIsKeptThoughNobodyReadIt) {
+  replace_file(file_, "damaged");
+  SaveFolder(content_, folder_).write(kName, with_coins(1));
+  EXPECT_EQ(coins_on_disk(), 1);
+  EXPECT_EQ(engine::read_text(file_.string() + ".damaged-1"), "damaged");
+}
+
 TEST_F(Saves, ADamagedFileThatCannotBeMovedIsNotReplaced) {
   replace_file(file_, "damaged");
   const auto only_drafts_move = [&](const char* from, const char* to) {

@@ -53,22 +53,13 @@ SaveFolder::~SaveFolder() {
 
 void SaveFolder::write(std::string_view name, std::shared_ptr<const engine::State> snapshot) {
   const std::lock_guard lock(mutex_);
-  if (guarded_.contains(name)) return;
   waiting_.insert_or_assign(std::string(name), std::move(snapshot));
   changed_.notify_all();
 }
 
 std::optional<engine::State> SaveFolder::read(std::string_view name) {
   flush();
-  const fs::path path = folder_ / name;
-  // Where the folder itself is out of reach no file can be replaced either, and saving will say so.
-  if (std::error_code error; !fs::exists(path, error)) return std::nullopt;
-  try {
-    return engine::decode_snapshot(content_, read_bytes(path));
-  } catch (const std::runtime_error& error) {
-    set_aside(std::string(name), error.what());
-    return std::nullopt;
-  }
+  return load(std::string(name));
 }
 
 void SaveFolder::flush() {
@@ -92,13 +83,31 @@ void SaveFolder::work() {
   }
 }
 
+std::optional<engine::State> SaveFolder::load(const std::string& name) {
+  const fs::path path = folder_ / name;
+  // Where the folder itself is out of reach no file can be replaced either, and saving will say so.
+  if (std::error_code error; !fs::exists(path, error)) return std::nullopt;
+  try {
+    engine::State state = engine::decode_snapshot(content_, read_bytes(path));
+    sound_.insert(name);
+    return state;
+  } catch (const std::runtime_error& error) {
+    set_aside(name, error.what());
+    return std::nullopt;
+  }
+}
+
 void SaveFolder::store(const std::string& name, const engine::State& snapshot) {
   const auto fail = [&](std::string_view reason) {
     if (std::exchange(failure_reported_, true)) return;
     report(fmt::format("cannot save {}: {}", (folder_ / name).string(), reason));
   };
   try {
+    // A file that nobody has asked for yet may be damaged too.
+    if (!sound_.contains(name) && !guarded_.contains(name)) load(name);
+    if (guarded_.contains(name)) return;
     replace_file(folder_ / name, engine::encode_snapshot(content_, snapshot), calls_);
+    sound_.insert(name);
   } catch (const std::system_error& error) {
     fail(error.code().message());
   } catch (const std::exception& error) {
@@ -112,10 +121,7 @@ void SaveFolder::set_aside(const std::string& name, std::string_view fault) {
   const std::string problem = fmt::format("cannot restore {} ({})", path.string(), fault);
   if (calls_.rename(path.c_str(), aside.c_str()) == 0) {
     report(fmt::format("{}; it is kept as {}", problem, aside.filename().string()));
-    return;
-  }
-  const std::lock_guard lock(mutex_);
-  if (guarded_.insert(name).second) {
+  } else if (guarded_.insert(name).second) {
     report(fmt::format("{}, nor move it aside; nothing will be saved in its place", problem));
   }
 }
