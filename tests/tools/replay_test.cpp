@@ -49,8 +49,8 @@ class Replay : public testing::Test {
   /// Runs in the test's folder, with the script in the file `script`.
   Outcome run(const std::string& script, const std::string& arguments = "script") const {
     folder.write("script", script);
-    const std::string command = "cd '" + folder.path().string() + "' && '" BRINCO_REPLAY "' " +
-                                arguments + " >printed 2>errors";
+    const std::string command =
+        "cd '" + folder.path().string() + "' && '" BRINCO_REPLAY "' >printed 2>errors " + arguments;
     const int status = std::system(command.c_str());
     return {WEXITSTATUS(status), lines_of("printed"), lines_of("errors")};
   }
@@ -83,6 +83,7 @@ TEST_F(Replay, EndsAtABadLineAndNamesIt) {
   }
   EXPECT_THAT(run("place P_BALL 0 0").errors, ElementsAre("script:1: no room has been entered"));
   EXPECT_EQ(run("", "missing").status, 2);
+  EXPECT_EQ(run("print", "script >/dev/full").status, 2);
 }
 
 TEST_F(Replay, PrintsTheFieldsThatScriptsRelyOn) {

@@ -103,7 +103,9 @@ void tick(const Context& context, Words& words) {
 void print(const Context& context, Words& words) {
   std::vector<KindId> kinds;
   while (!words.done()) kinds.push_back(words.name(context.content.kinds, "kind"));
-  context.outputs.print << report(context.player, kinds) << std::endl;
+  if (!(context.outputs.print << report(context.player, kinds) << std::endl)) {
+    throw std::runtime_error("the output cannot be written");
+  }
 }
 
 void shot(const Context& context, Words& words) {
