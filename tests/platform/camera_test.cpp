@@ -2,11 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <webp/encode.h>
-#include <fstream>
 
-#include "engine/texture_layout.hpp"
-#include "support/temporary_folder.hpp"
+#include "support/matchers.hpp"
+#include "textures.hpp"
 
 namespace brinco::platform {
 namespace {
@@ -14,20 +12,10 @@ namespace {
 using engine::Stamp;
 using engine::Vec2;
 
-constexpr Uint32 kBlack = 0x000000;
-constexpr Uint32 kRed = 0xff0000;
-constexpr Uint32 kWhite = 0xffffff;
-constexpr Uint32 kOpaque = 0xff000000;
 constexpr int kSide = 40;
 
-class Drawing : public testing::Test {
+class Rendering : public testing::Test {
  protected:
-  Drawing() { std::filesystem::create_directory(file_of("").parent_path()); }
-
-  std::filesystem::path file_of(const std::string& name) const {
-    return assets_.path() / "textures" / (name + ".webp");
-  }
-
   /// A square about its origin, white but for the colour of its top left quarter.
   engine::SpriteId add(const std::string& name, Uint32 corner, bool flip = false) {
     constexpr engine::Box kBounds{-kSide / 2, -kSide / 2, kSide / 2, kSide / 2};
@@ -36,26 +24,16 @@ class Drawing : public testing::Test {
         .bounds = kBounds,
         .artwork = {.texture = name, .window = kBounds, .tile = true, .flip = flip}};
     const engine::TextureLayout layout(sprite);
-    const OwnedSurface image =
-        make_surface(layout.width(), layout.height(), SDL_PIXELFORMAT_ARGB8888);
-    const SDL_Rect quarter{0, 0, layout.width() / 2, layout.height() / 2};
-    SDL_FillRect(image.get(), nullptr, kOpaque | kWhite);
-    SDL_FillRect(image.get(), &quarter, kOpaque | corner);
-    std::uint8_t* bytes = nullptr;
-    const std::size_t size = WebPEncodeLosslessBGRA(static_cast<std::uint8_t*>(image->pixels),
-                                                    image->w, image->h, image->pitch, &bytes);
-    std::ofstream(file_of(name)).write(reinterpret_cast<char*>(bytes), size);
-    WebPFree(bytes);
+    const OwnedSurface image = blank_texture(layout);
+    paint(image, {0, 0, image->w, image->h}, kWhite);
+    paint(image, {0, 0, image->w / 2, image->h / 2}, corner);
+    write_texture(assets_, sprite, image);
     return sprites_.add(sprite);
   }
 
   OwnedSurface take(const std::vector<Stamp>& stamps, double view_angle, int width, int height) {
     const engine::View view{{-kSide / 2, -kSide / 2}, {kSide, kSide}, view_angle};
     return Camera(sprites_, assets_.path(), width, height).take({view, view, stamps});
-  }
-
-  static Uint32 pixel(const OwnedSurface& image, int x, int y) {
-    return static_cast<const Uint32*>(image->pixels)[y * image->w + x] & kWhite;
   }
 
   /// The quarters of the view in reading order, as 'r' for red and '.' for anything else.
@@ -72,7 +50,7 @@ class Drawing : public testing::Test {
   Sprites sprites_;
 };
 
-TEST_F(Drawing, TurnsMirrorsAndTintsAsTheSimulationMeansIt) {
+TEST_F(Rendering, TurnsMirrorsAndTintsAsTheSimulationMeansIt) {
   const engine::SpriteId marked = add("marked", kRed);
   const engine::SpriteId flipped = add("flipped", kRed, true);
   EXPECT_EQ(quarters({.sprite = marked}), "r...");
@@ -85,7 +63,7 @@ TEST_F(Drawing, TurnsMirrorsAndTintsAsTheSimulationMeansIt) {
   EXPECT_EQ(quarters({.sprite = marked, .blend = 0x0000ff}), "rrrr");
 }
 
-TEST_F(Drawing, KeepsALargeMirroredPictureWholeInAQuarterTurnedView) {
+TEST_F(Rendering, KeepsALargeMirroredPictureWholeInAQuarterTurnedView) {
   const OwnedSurface image =
       take({{.sprite = add("marked", kRed), .scale = {-1, 1}}}, 90, 400, 400);
   for (int y = 50; y < image->h; y += 60) {
@@ -95,7 +73,7 @@ TEST_F(Drawing, KeepsALargeMirroredPictureWholeInAQuarterTurnedView) {
   }
 }
 
-TEST_F(Drawing, TilesFillTheViewWithoutASeamAndStayOutOfTheBars) {
+TEST_F(Rendering, TilesFillTheViewWithoutASeamAndStayOutOfTheBars) {
   const engine::SpriteId tile = add("tile", kWhite);
   std::vector<Stamp> tiles;
   for (int i = 0; i < 9; ++i) {
@@ -114,13 +92,13 @@ TEST_F(Drawing, TilesFillTheViewWithoutASeamAndStayOutOfTheBars) {
   }
 }
 
-TEST_F(Drawing, NamesAMissingOrBrokenTexture) {
+TEST_F(Rendering, NamesAMissingOrBrokenTexture) {
   const Stamp stamp{.sprite = add("block", kRed)};
-  const auto names_it =
-      testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("block.webp"));
-  std::filesystem::resize_file(file_of("block"), 40);
+  const std::filesystem::path file = texture_file(assets_.path(), sprites_[stamp.sprite]);
+  const auto names_it = test::fails_with("block.webp");
+  std::filesystem::resize_file(file, 40);
   EXPECT_THAT([&] { quarters(stamp); }, names_it);
-  std::filesystem::remove(file_of("block"));
+  std::filesystem::remove(file);
   EXPECT_THAT([&] { Camera(sprites_, assets_.path(), kSide, kSide); }, names_it);
 }
 
