@@ -85,7 +85,7 @@ struct LevelSong {
 
 class Song : public testing::TestWithParam<LevelSong> {};
 
-TEST_P(Song, KeepsTheLevelsBeatToItsEndAndThenDiesAway) {
+TEST_P(Song, KeepsTheBeatAndDiesAway) {
   const auto& [name, frames_per_beat, bars] = GetParam();
   const Audio audio = load_checked(name);
   const int beat = frames_per_beat * kSamplesPerFrame;

@@ -108,7 +108,7 @@ TEST_F(Contact, GivesADestroyHandlerTheOtherOfThePairOrElseItself) {
   EXPECT_THAT(noted(), ElementsAre("A by B", "B by A", "C by C"));
 }
 
-TEST_F(Contact, TakesTheKindsShapeBeforeTheSpritesAndCountsOnlySolidsAsInTheWay) {
+TEST_F(Contact, FindsOnlySolidsInTheWayByTheirKindsShape) {
   wall.shape = Shape::box({0, 0, 150, 10});
   layouts[0] = {{kWall, {{-90, 55}}}, {kB, {{50, 40}}}};
   start();

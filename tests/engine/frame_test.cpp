@@ -91,7 +91,7 @@ TEST_F(Frame, GivesTheLaterPhasesToTheNewKindAfterAChangeInPlace) {
   EXPECT_THAT(noted(), ElementsAre("touch", "new end"));
 }
 
-TEST_F(Frame, AddsGravityBeforeMovingAndLetsAGivenMotionReplaceTheCreateHandlers) {
+TEST_F(Frame, AddsGravityToAGivenMotionBeforeMoving) {
   a.create = [](World&, Instance& self) {
     self.speed = {7, 7};
     self.set_gravity(kDown, 2);
@@ -102,7 +102,7 @@ TEST_F(Frame, AddsGravityBeforeMovingAndLetsAGivenMotionReplaceTheCreateHandlers
   EXPECT_EQ(world().first(kA)->position, (Vec2{44, 56}));
 }
 
-TEST_F(Frame, TellsPressHoldAndReleaseAndFindsThePointerThroughTheTurnedView) {
+TEST_F(Frame, FollowsTheButtonThroughATurnedView) {
   a.pressed_over = note("pressed over");
   a.held_over = note("held over");
   a.released_over = note("released over");

@@ -63,7 +63,7 @@ TEST_F(Requests, TakeEffectByTheirPrecedence) {
   }
 }
 
-TEST_F(Requests, SaveAStartingRoomOnceItIsCompleteAndRestoreItWithoutHandlers) {
+TEST_F(Requests, SaveAWholeRoomAndRestoreItWithoutHandlers) {
   a.create = in_order(note("create"), [](World& world, Instance&) { world.save("slot"); });
   b.room_start = in_order(note("start"), [](World& world, Instance&) { world.view().angle = 30; });
   layouts[0] = {{kA}, {kB}};

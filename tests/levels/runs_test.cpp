@@ -36,7 +36,7 @@ TEST_P(EveryRoom, IsWonOnTheBeatByItsRun) {
   EXPECT_TRUE(passed) << text;
 }
 
-TEST_P(EveryRoom, IsWonByTheSameRunInLowDetailInPracticeAndInOtherSkins) {
+TEST_P(EveryRoom, IsWonByItsRunUnderOtherSettings) {
   for (const GlobalId setting : {global::low, global::practicaxd}) {
     World world(test_content());
     world[setting] = 1;

@@ -44,7 +44,7 @@ std::string whole_game_script() {
       tick)";
 }
 
-TEST(WholeGame, IsPlayedFromAFirstStartToTheComingSoonWorldByItsMenusAlone) {
+TEST(WholeGame, IsPlayedThroughByItsMenusAlone) {
   Play play;
   std::istringstream script(whole_game_script());
   std::ostringstream printed;

@@ -61,7 +61,7 @@ TEST_F(Mixing, HearsOnlyWhatPlaysAtTheEndOfAFrame) {
   EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
-TEST_F(Mixing, TakesSoundsUpWhereTheClockStandsAndRestartsThemFromTheTop) {
+TEST_F(Mixing, TakesSoundsUpWhereTheClockStands) {
   clock_.play(song_);
   clock_.play(jingle_);
   run(61);
@@ -78,7 +78,7 @@ TEST_F(Mixing, TakesSoundsUpWhereTheClockStandsAndRestartsThemFromTheTop) {
   EXPECT_EQ(song_frame(), 0);
 }
 
-TEST_F(Mixing, MovesASongToItsFramesAtOnceAfterAStallAndInTimeAfterDrift) {
+TEST_F(Mixing, BringsASongBackAfterAStallOrDrift) {
   clock_.play(song_);
   run(1);
   run_unheard(99);

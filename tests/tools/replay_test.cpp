@@ -110,7 +110,7 @@ TEST_F(Replay, PrintsTheSameBytesEveryTimeFromAFileOrStandardInput) {
   EXPECT_EQ(run(kBusyScene + kPlayOn, "- <script").printed, first.printed);
 }
 
-TEST_F(Replay, AStateRestoredInAnotherProcessRunsOnAsOneThatNeverStopped) {
+TEST_F(Replay, AStateRunsOnUnchangedInAnotherProcess) {
   const Outcome unbroken = run(kBusyScene + "key Z\ntick\n" + kPlayOn, "--saves saves script");
   // With no controller in the room, the checkpoint that this death restores is the file's.
   const Outcome restored =

@@ -10,7 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
-TEST(LevelFile, PutsEachBeatWhereTheVehicleMeetsItThroughEverySpeedPortal) {
+TEST(LevelFile, KeepsTheBeatThroughEverySpeedPortal) {
   for (const int first_column : {0, 3}) {
     const TestLevel level(fmt::format(R"(
       [[phrase]]
@@ -85,7 +85,7 @@ grid = '''
   EXPECT_EQ(level.places_of(OP_09).size(), 1);
 }
 
-TEST(LevelFile, GuardsJustTheFacesThatAreOpenToTheLeftAndSparesHonestLandings) {
+TEST(LevelFile, GuardsOpenFacesAndSparesLandings) {
   const TestLevel level(R"(
 [[phrase]]
 name = "Steps"

@@ -53,7 +53,7 @@ TEST(WorldMenu, AButtonGrowsWhilePressedAndActsOnlyWhereTheReleaseIs) {
   EXPECT_EQ(play.room_name(), "M_SELECT_LEVELS_00");
 }
 
-TEST(WorldMenu, PadlocksOpenAtLevelsFourAndEightAndHideTheirControlUntilThen) {
+TEST(WorldMenu, PadlocksOpenAtLevelsFourAndEight) {
   const struct {
     int world;
     int level;

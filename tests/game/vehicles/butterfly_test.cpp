@@ -3,7 +3,7 @@
 namespace brinco::game {
 namespace {
 
-TEST(Butterfly, FallsFasterAsTheLevelScrollsFasterAndKeepsItsPullWhenItStops) {
+TEST(Butterfly, TakesItsPullFromTheLevelsLastSpeed) {
   for (int speed = 0; speed <= 6; ++speed) {
     Ride ride = Ride::in_mid_air(P_FLYNG);
     const double pull = 2 + 0.4 * speed;

@@ -3,7 +3,7 @@
 namespace brinco::game {
 namespace {
 
-TEST(Hummingbird, ClimbsFromAPressAndDivesFromTheReleaseByItsOwnLadder) {
+TEST(Hummingbird, ClimbsAndDivesByItsOwnLadder) {
   constexpr std::array kLadder{10.0, 15.0, 18.0, 21.0, 24.0, 27.0, 30.0};
   for (int speed = 0; speed <= 6; ++speed) {
     for (const auto& [gravity, sign] : {std::pair{kGravityDown, 1.0}, {kGravityUp, -1.0}}) {

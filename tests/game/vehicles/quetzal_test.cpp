@@ -29,7 +29,7 @@ TEST(Quetzal, GlidesMoreSlowlyBeforeItHasItsPull) {
   EXPECT_THAT(ride.moves(3), Are({1.5, 1.5, 1.5}));
 }
 
-TEST(Quetzal, RestsWithStillWingsAndGlidesOffTheEdgeIfTheButtonStaysDown) {
+TEST(Quetzal, RestsStillAndGlidesOffAnEdgeWhileHeld) {
   Ride ride = Ride::in_mid_air(P_QEL);
   ride.lay_blocks(kInMidAir + Vec2{0, 60}, 4);
   ride.tick();

@@ -5,7 +5,7 @@
 namespace brinco::game {
 namespace {
 
-TEST(DownwardVehicles, JumpUpAndFallDownWhateverTheGravityAndDieOfItWhenItIsUp) {
+TEST(DownwardVehicles, FallDownWhateverTheGravity) {
   for (const KindId kind : {P_BALL_DOBLE, P_ANTIJUMP, P_QEL, P_JETPACK}) {
     for (const int gravity : {kGravityDown, kGravityUp, kGravityHeld}) {
       SCOPED_TRACE(name_of(kind) + " under gravity " + std::to_string(gravity));

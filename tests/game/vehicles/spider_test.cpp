@@ -30,7 +30,7 @@ TEST(Spider, LeapsFiftyPixelsAndIsThrownAcrossFromEitherSurface) {
   }
 }
 
-TEST(Spider, TakesOffOnceForEachPressAndKeepsAPressMadeInFlightForTheLanding) {
+TEST(Spider, TakesOffOnceForEachPressEvenAnEarlyOne) {
   Ride ride = in_corridor();
   ride.hold(10);
   EXPECT_EQ(ride[global::grav], kGravityUp);
@@ -132,7 +132,7 @@ TEST(Spider, AnswersTheFirstPressAfterADeathWithTheButtonDown) {
   EXPECT_EQ(ride[global::grav], kGravityUp);
 }
 
-TEST(Spider, AnswersTheFirstPressAfterACheckpointTakenWithTheButtonDown) {
+TEST(Spider, AnswersTheFirstPressAfterAHeldCheckpoint) {
   Ride ride = in_corridor();
   ride[global::practicaxd] = kPracticeRun;
   ride.place(O_CONTROL_DE_BOTONES, {});

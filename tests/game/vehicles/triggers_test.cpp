@@ -98,7 +98,7 @@ TEST(Triggers, GroundIsLandedOnOnlyFromTheGravitySide) {
   }
 }
 
-TEST(Triggers, StylesThemesAndSpeedsSetTheirGlobalInEveryFrameOfTheTouch) {
+TEST(Triggers, StylesThemesAndSpeedsActWhileTouched) {
   const struct {
     KindRange triggers;
     GlobalId global;
@@ -123,7 +123,7 @@ TEST(Triggers, StylesThemesAndSpeedsSetTheirGlobalInEveryFrameOfTheTouch) {
   }
 }
 
-TEST(Triggers, ASpeedPortalActsFromTheNextFrameAndShowsThatItWasTouched) {
+TEST(Triggers, ASpeedPortalActsFromTheNextFrame) {
   Touch touch;
   touch.meet(OT_VELOCIDAD_04);
   EXPECT_EQ(touch.sprite_of(OT_VELOCIDAD_04), "BV_04");
@@ -237,7 +237,7 @@ TEST(Triggers, AFixedRotationSetsTheViewAndEndsATurning) {
   }
 }
 
-TEST(Triggers, AContinuousRotationTurnsFromTheNextFrameUntilAnotherTakesOver) {
+TEST(Triggers, AContinuousRotationLastsUntilTheNext) {
   Touch touch;
   touch.meet(O_ROTA_360);
   for (const auto& [trigger, at_touch, ten_later] : {std::tuple{O_ROTA_CONTINUA, 360, 370},

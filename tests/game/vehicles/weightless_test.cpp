@@ -53,7 +53,7 @@ TEST(Weightless, PassThroughPadsButTheHummingbirdTakesTheFlippingOne) {
   }
 }
 
-TEST(Pinned, KeepTheirPlaceInTheViewShiftedByTheLastOrbAndLeaveNoTrail) {
+TEST(Pinned, KeepTheirPlaceShiftedByTheLastOrb) {
   for (const auto& [vehicle, pin] : {std::pair{P_OJO, Vec2{250, 244}}, {P_VORBA, {250, 250}}}) {
     Ride ride = Ride::in_mid_air(vehicle);
     const Vec2 corner{10, -20};

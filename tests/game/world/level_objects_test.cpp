@@ -48,7 +48,7 @@ Names names_of(std::initializer_list<KindRange> ranges) {
   return names;
 }
 
-TEST(LevelObjects, AllScrollByTheSpeedIndexAndAllButTheEmptyPortalStop) {
+TEST(LevelObjects, ScrollByTheSpeedIndex) {
   for (const KindId kind : scrolling_kinds()) {
     Play play;
     play.place(kind, kAhead);
@@ -63,7 +63,7 @@ TEST(LevelObjects, AllScrollByTheSpeedIndexAndAllButTheEmptyPortalStop) {
   }
 }
 
-TEST(LevelObjects, TheThemedOnesTakeTheThemesColourAndKeepItOutsideTheTable) {
+TEST(LevelObjects, TheThemedOnesTakeTheThemesColour) {
   const Names orange = scrolling_kinds_where([](Play& play, KindId kind) {
     for (const int theme : {2, 16}) {
       play[global::tema] = theme;

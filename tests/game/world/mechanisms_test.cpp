@@ -52,7 +52,7 @@ TEST(Effects, LowDetailShowsNoneButTheGlowAndFixesTheLook) {
   play.run_until([&] { return play.sprite_of(O_BRILLO) == "XDDDD"; }, kFramesPerSecond);
 }
 
-TEST(EffectZone, PlaysAtEverySpawnPointFromTheStartMarkerToTheEndMarker) {
+TEST(EffectZone, PlaysAtEverySpawnPointBetweenItsMarkers) {
   Play play;
   play.place(O_COLLISION_GENERAL, kInMidAir);
   play.place(O_CREA_01, {100, 100});
@@ -67,7 +67,7 @@ TEST(EffectZone, PlaysAtEverySpawnPointFromTheStartMarkerToTheEndMarker) {
   EXPECT_FALSE(play.has(O_EFECT_01) || play.has(O_ELIMINA_01));
 }
 
-TEST(Teleport, GivesTheBallBackAtEachExitNearItsUsualPlaceAtEverySpeed) {
+TEST(Teleport, GivesTheBallBackAtEachExitAtEverySpeed) {
   const TestLevel level(R"(
 [[phrase]]
 name = "Over the hazards and up, twice"
