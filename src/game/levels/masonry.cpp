@@ -53,6 +53,7 @@ std::vector<Placement> lay_blocks(const std::set<Cell>& cells, const std::set<Ce
   std::set<Cell> walls = cells;
   walls.insert(accents.begin(), accents.end());
   std::vector<Placement> blocks;
+  blocks.reserve(cells.size());
   for (const Cell cell : cells) blocks.push_back({piece_for(walls, cell), {cell.centre()}});
   // Blocks that show the same picture are then drawn in one go.
   std::ranges::stable_sort(blocks, {}, &Placement::kind);

@@ -58,7 +58,7 @@ void bake(const Job& job) {
   if (!job.depfile.empty()) write_depfile(job.depfile, sheet.sources());
 }
 
-/// A mistake in a manifest names its own file; any other is the sheet's.
+/// A DataError names its own file; any other fault is the sheet's.
 void bake_naming_faults(const Job& job) try { bake(job); } catch (const engine::DataError&) {
   throw;
 } catch (const std::exception& error) {
