@@ -67,8 +67,8 @@ void give_back_large_blocks() {
 #endif
 }
 
-/// A driver keeps the textures of the last frames until it has finished a later one. Reading a pixel
-/// makes it finish one that is never shown.
+/// A driver keeps the textures of the last frames until it has finished a later one. Reading a
+/// pixel makes it finish one that is never shown.
 void let_go_of_dropped_textures(SDL_Renderer* renderer) {
   const SDL_Rect corner{0, 0, 1, 1};
   Uint32 pixel = 0;
