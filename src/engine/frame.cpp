@@ -130,8 +130,8 @@ void World::check_room(Instance& instance, const Box& room) {
 void World::check_view(Instance& instance) {
   const Box extent = extent_of(instance);
   const Box view = state_.view.box();
-  if (view.overlaps(extent) && !view.contains(extent))
-    kind_of(instance).view_boundary(*this, instance);
+  if (!view.overlaps(extent) || view.contains(extent)) return;
+  kind_of(instance).view_boundary(*this, instance);
 }
 
 void World::run_collisions() {

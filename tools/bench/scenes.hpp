@@ -6,7 +6,7 @@
 // What the benchmarks play: the real levels, by their committed winning runs.
 namespace brinco::bench {
 
-using namespace game;  // NOLINT(google-build-using-namespace)
+using namespace game;
 
 const Content& content();
 

@@ -8,7 +8,7 @@
 
 namespace brinco::solve {
 
-using namespace game;  // NOLINT(google-build-using-namespace)
+using namespace game;
 
 /// What a player does in each frame, counted from the room's entry.
 using Inputs = std::vector<Input>;

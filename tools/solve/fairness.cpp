@@ -140,10 +140,11 @@ Verdict check_run(const Course& course, const Inputs& run) {
 
 Verdict check_coins(const Course& course) {
   const Steadiness steadiness{course.level().steadiness};
-  const auto [last, inputs] = survey(
-      course,
-      {[&](const Attempt& attempt) { return steadiness.may_act(attempt.frame); },
-       [](double, const Attempt&, const Attempt& after) { return -after.world[global::coinsxd]; }});
+  const auto may_act = [&](const Attempt& attempt) { return steadiness.may_act(attempt.frame); };
+  const auto greed = [](double, const Attempt&, const Attempt& after) {
+    return -after.world[global::coinsxd];
+  };
+  const Attempt last = survey(course, {may_act, greed}).last;
   if (!last.won) return {false, "coins: every attempt ends by " + course.where(last)};
   std::vector<std::string> findings;
   last.world.state().instances.each([&](const Instance& coin) {
@@ -169,8 +170,9 @@ Verdict check_mindless_play(const Course& course) {
 
 Verdict check_random_play(const Course& course, const Inputs& run, int attempts) {
   std::vector<Attempt> starts{course.start()};
-  for (const int frame : checkpoint_frames(course, run))
+  for (const int frame : checkpoint_frames(course, run)) {
     starts.push_back(course.follow(run, frame));
+  }
   Random random;
   Findings findings(course);
   for (int i = 0; i < attempts; ++i) {
@@ -192,8 +194,9 @@ std::vector<Verdict> check_every_way(const Course& course, const Inputs& run) {
   const auto watch = [&](const Attempt& attempt, double cost) {
     faults.note_fault(attempt);
     if (-cost == kLongestIdle) idling.note(attempt, "five idle seconds end");
-    if (const auto at = arrivals.find(attempt.frame); at != arrivals.end())
+    if (const auto at = arrivals.find(attempt.frame); at != arrivals.end()) {
       at->second.push_back(attempt);
+    }
   };
   const auto [last, inputs] =
       survey(course, {[](const Attempt&) { return true; }, idleness, watch, kWaysFollowed});

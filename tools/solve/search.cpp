@@ -97,10 +97,9 @@ class Survey {
       Branches next = grow(living);
       const Branch* winner = cheapest_winner(next);
       if (winner) return outcome_of(*winner);
-      const auto alive = std::ranges::partition(next, [](auto& b) { return b->attempt.dead; });
-      if (alive.empty() || alive.front()->attempt.frame > last_frame(course_)) {
-        return outcome_of(*next.back());
-      }
+      const auto alive = std::ranges::find_if(next, [](auto& b) { return !b->attempt.dead; });
+      if (alive == next.end()) return outcome_of(*next.back());
+      if ((*alive)->attempt.frame > last_frame(course_)) return outcome_of(**alive);
       discard(living);
       living = thin_out(std::move(next));
     }

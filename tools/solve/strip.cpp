@@ -104,8 +104,8 @@ Picture screen_at(World world, const Course& course, const std::vector<Dot>& pat
   const std::vector<double>& beats = course.level().beat_xs;
   for (int beat = 0; beat < std::ssize(beats); ++beat) {
     const double scale = digit_scale * (beat % kBeatsPerBar == 0 ? 1 : 0.65);
-    if (in_sight(beats[beat]))
-      canvas.add_number(mark(font, {beats[beat] - x, kBeatY}, scale), beat);
+    if (!in_sight(beats[beat])) continue;
+    canvas.add_number(mark(font, {beats[beat] - x, kBeatY}, scale), beat);
   }
   return picture;
 }
