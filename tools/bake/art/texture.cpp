@@ -16,7 +16,7 @@ constexpr int kBleed = 2;
 
 /// A few large paintings would be a third of the installed game, so those are compressed like
 /// photographs. Everything else keeps its flat colours exactly.
-constexpr std::size_t kMostLosslessTexels = 800'000;
+constexpr std::size_t kMostLosslessTexels = 400'000;
 constexpr float kLossyQuality = 88;
 /// Opaque paintings have skies, whose slow gradients show blocks sooner.
 constexpr float kOpaqueQuality = 97;
