@@ -65,6 +65,70 @@ TEST(EveryVehicle, ButTheQuetzalPassesThroughTheQuetzalsHazard) {
   }
 }
 
+/// The puffs of a kind's trail that stand in the world, fastest first.
+std::vector<Vec2> puffs(Ride& ride) {
+  std::vector<Vec2> speeds_and_places;
+  ride.world().each(ESTELA_WAVE, [&](const Instance& puff) {
+    speeds_and_places.push_back({-puff.speed.x, puff.position.x});
+  });
+  std::ranges::sort(speeds_and_places, std::greater{}, &Vec2::x);
+  return speeds_and_places;
+}
+
+TEST(EveryVehicle, LeavesItsTrailAndOnGoingItsFlash) {
+  struct Puff {
+    double speed;
+    /// Dropped in the step, so that it has moved by the end of the frame.
+    bool in_step = false;
+  };
+  struct Case {
+    KindId kind;
+    std::optional<double> puff_at_create;
+    std::optional<Puff> puff_each_frame;
+    /// Leaves the backdrop beside its flash.
+    bool backdrop;
+  };
+  constexpr std::optional<Puff> kNone;
+  for (const Case& c : {Case{P_BALL, 2, Puff{2, true}, true}, {P_BALL_DOBLE, 2, Puff{18}, true},
+                        {P_ANTIJUMP, 2, Puff{18}, true},      {P_BEAT, 2, Puff{18, true}, true},
+                        {P_QEL, 2, Puff{18}, true},           {P_BOMB, 2, Puff{18}, true},
+                        {P_JETPACK, 2, Puff{18}, true},       {P_ROBOT, 18, Puff{18}, true},
+                        {P_VUELA, 18, Puff{18}, true},        {P_UFO, 2, Puff{2}, true},
+                        {P_NAVE, 2, Puff{18, true}, false},   {P_GRAVITY, 2, Puff{18}, true},
+                        {P_SPIDER, 2, Puff{2, true}, true},   {P_VOIDER, 2, Puff{18}, true},
+                        {P_FLYNG, 18, Puff{18}, false},       {P_TELEP, 2, Puff{18}, false},
+                        {P_WAVE, 2, Puff{18}, false},         {P_METEOR, 2, Puff{18}, false},
+                        {P_ESTRELLA, 2, Puff{18}, false},     {P_OJO, {}, kNone, false},
+                        {P_VORBA, {}, kNone, false}}) {
+    SCOPED_TRACE(name_of(c.kind));
+    Ride ride = Ride::in_mid_air(c.kind);
+    const double x = ride.vehicle().position.x;
+    if (c.puff_at_create) {
+      EXPECT_THAT(puffs(ride), testing::ElementsAre(Vec2{*c.puff_at_create, x}));
+    } else {
+      EXPECT_THAT(puffs(ride), testing::IsEmpty());
+    }
+
+    ride.world().destroy_all(ESTELA_WAVE);
+    ride.tick();
+    if (const auto puff = c.puff_each_frame) {
+      EXPECT_THAT(puffs(ride),
+                  testing::ElementsAre(Vec2{puff->speed, puff->in_step ? x - puff->speed : x}));
+    } else {
+      EXPECT_THAT(puffs(ride), testing::IsEmpty());
+    }
+
+    ride.meet(O_DOBLE_ELIMINA);
+    ride.tick();
+    EXPECT_FALSE(ride.has(c.kind));
+    EXPECT_EQ(ride.count(RAYO), 1);
+    ASSERT_EQ(ride.count(O_TEMA), c.backdrop);
+    if (c.backdrop) {
+      EXPECT_EQ(ride.the(O_TEMA).speed, (Vec2{-2, 0}));
+    }
+  }
+}
+
 struct Wardrobe {
   KindId kind;
   int k;
