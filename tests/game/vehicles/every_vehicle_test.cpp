@@ -65,65 +65,75 @@ TEST(EveryVehicle, ButTheQuetzalPassesThroughTheQuetzalsHazard) {
   }
 }
 
-/// The puffs of a kind's trail that stand in the world, fastest first.
+struct Trail {
+  KindId kind;
+  /// The speeds of the puffs that it drops when it is made, and in every frame.
+  std::optional<double> at_create = 2;
+  std::optional<double> each_frame = 18;
+  /// Drops that puff in the step, so that the frame's motion moves it.
+  bool in_step = false;
+  /// Leaves the backdrop beside its flash when it goes.
+  bool backdrop = true;
+};
+
+const std::vector<Trail> kTrails{
+    {.kind = P_METEOR, .backdrop = false},
+    {.kind = P_NAVE, .in_step = true, .backdrop = false},
+    {.kind = P_BALL, .each_frame = 2, .in_step = true},
+    {.kind = P_SPIDER, .each_frame = 2, .in_step = true},
+    {.kind = P_BEAT, .in_step = true},
+    {.kind = P_WAVE, .backdrop = false},
+    {.kind = P_QEL},
+    {.kind = P_ROBOT, .at_create = 18},
+    {.kind = P_VUELA, .at_create = 18},
+    {.kind = P_JETPACK},
+    {.kind = P_FLYNG, .at_create = 18, .backdrop = false},
+    {.kind = P_BOMB},
+    {.kind = P_VOIDER},
+    {.kind = P_UFO, .each_frame = 2},
+    {.kind = P_OJO, .at_create = {}, .each_frame = {}, .backdrop = false},
+    {.kind = P_TELEP, .backdrop = false},
+    {.kind = P_VORBA, .at_create = {}, .each_frame = {}, .backdrop = false},
+    {.kind = P_BALL_DOBLE},
+    {.kind = P_ANTIJUMP},
+    {.kind = P_GRAVITY},
+    {.kind = P_ESTRELLA, .backdrop = false},
+};
+
+/// The speed and the place across of each puff of trail, fastest first.
 std::vector<Vec2> puffs(Ride& ride) {
-  std::vector<Vec2> speeds_and_places;
+  std::vector<Vec2> found;
   ride.world().each(ESTELA_WAVE, [&](const Instance& puff) {
-    speeds_and_places.push_back({-puff.speed.x, puff.position.x});
+    found.push_back({-puff.speed.x, puff.position.x});
   });
-  std::ranges::sort(speeds_and_places, std::greater{}, &Vec2::x);
-  return speeds_and_places;
+  std::ranges::sort(found, std::greater{}, &Vec2::x);
+  return found;
 }
 
 TEST(EveryVehicle, LeavesItsTrailAndOnGoingItsFlash) {
-  struct Puff {
-    double speed;
-    /// Dropped in the step, so that it has moved by the end of the frame.
-    bool in_step = false;
-  };
-  struct Case {
-    KindId kind;
-    std::optional<double> puff_at_create;
-    std::optional<Puff> puff_each_frame;
-    /// Leaves the backdrop beside its flash.
-    bool backdrop;
-  };
-  constexpr std::optional<Puff> kNone;
-  for (const Case& c : {Case{P_BALL, 2, Puff{2, true}, true}, {P_BALL_DOBLE, 2, Puff{18}, true},
-                        {P_ANTIJUMP, 2, Puff{18}, true},      {P_BEAT, 2, Puff{18, true}, true},
-                        {P_QEL, 2, Puff{18}, true},           {P_BOMB, 2, Puff{18}, true},
-                        {P_JETPACK, 2, Puff{18}, true},       {P_ROBOT, 18, Puff{18}, true},
-                        {P_VUELA, 18, Puff{18}, true},        {P_UFO, 2, Puff{2}, true},
-                        {P_NAVE, 2, Puff{18, true}, false},   {P_GRAVITY, 2, Puff{18}, true},
-                        {P_SPIDER, 2, Puff{2, true}, true},   {P_VOIDER, 2, Puff{18}, true},
-                        {P_FLYNG, 18, Puff{18}, false},       {P_TELEP, 2, Puff{18}, false},
-                        {P_WAVE, 2, Puff{18}, false},         {P_METEOR, 2, Puff{18}, false},
-                        {P_ESTRELLA, 2, Puff{18}, false},     {P_OJO, {}, kNone, false},
-                        {P_VORBA, {}, kNone, false}}) {
-    SCOPED_TRACE(name_of(c.kind));
-    Ride ride = Ride::in_mid_air(c.kind);
+  for (const KindId kind : kVehicles) {
+    SCOPED_TRACE(name_of(kind));
+    const auto trail = std::ranges::find(kTrails, kind, &Trail::kind);
+    ASSERT_NE(trail, kTrails.end()) << "give it a row of kTrails";
+    Ride ride = Ride::in_mid_air(kind);
     const double x = ride.vehicle().position.x;
-    if (c.puff_at_create) {
-      EXPECT_THAT(puffs(ride), testing::ElementsAre(Vec2{*c.puff_at_create, x}));
-    } else {
-      EXPECT_THAT(puffs(ride), testing::IsEmpty());
-    }
+    std::vector<Vec2> expected;
+    if (trail->at_create) expected = {{*trail->at_create, x}};
+    EXPECT_EQ(puffs(ride), expected);
 
     ride.world().destroy_all(ESTELA_WAVE);
     ride.tick();
-    if (const auto puff = c.puff_each_frame) {
-      EXPECT_THAT(puffs(ride),
-                  testing::ElementsAre(Vec2{puff->speed, puff->in_step ? x - puff->speed : x}));
-    } else {
-      EXPECT_THAT(puffs(ride), testing::IsEmpty());
-    }
+    expected.clear();
+    if (const auto speed = trail->each_frame)
+      expected = {{*speed, trail->in_step ? x - *speed : x}};
+    EXPECT_EQ(puffs(ride), expected);
 
     ride.meet(O_DOBLE_ELIMINA);
     ride.tick();
-    EXPECT_FALSE(ride.has(c.kind));
+    EXPECT_FALSE(ride.has(kind));
     EXPECT_EQ(ride.count(RAYO), 1);
-    ASSERT_EQ(ride.count(O_TEMA), c.backdrop);
-    if (c.backdrop) {
+    ASSERT_EQ(ride.has(O_TEMA), trail->backdrop);
+    if (trail->backdrop) {
       EXPECT_EQ(ride.the(O_TEMA).speed, (Vec2{-2, 0}));
     }
   }
