@@ -8,7 +8,7 @@ namespace brinco::game {
 /// A landing reach that closes any gap.
 inline constexpr double kNoLimit = 0;
 
-/// Gives a vehicle every row of TABLA_TRIGGERS.
+/// Gives a vehicle every row of TABLA_TRIGGERS but that of the size zone, which only some have.
 void answer_triggers(Kind& vehicle);
 /// Makes a vehicle answer the blocks and the floor with `handler`.
 void answer_ground(Kind& vehicle, const PairHandler& handler);
