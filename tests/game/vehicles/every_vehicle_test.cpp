@@ -187,14 +187,17 @@ std::string sprite_name(std::string family, int skin) {
 TEST(EveryVehicle, WearsEachOfItsSkinsAndSoDoesItsPortal) {
   for (const Wardrobe& wardrobe : kWardrobes) {
     const KindId portal = vehicle_row(wardrobe.kind).portal;
-    for (int skin = 1; skin <= kSkinCount; ++skin) {
+    // A damaged save may hold a skin that does not exist: the first one stands in for it.
+    for (int skin = 0; skin <= kSkinCount + 1; ++skin) {
+      SCOPED_TRACE(name_of(wardrobe.kind) + " in skin " + std::to_string(skin));
+      const int worn = skin < 1 || skin > kSkinCount ? 1 : skin;
       Play play;
       play[global::player[wardrobe.k]] = skin;
       play.place(wardrobe.kind, kInMidAir);
       play.place(portal, kInMidAir + Vec2{400, 0});
       play.tick();
-      EXPECT_EQ(play.sprite_of(wardrobe.kind), sprite_name(wardrobe.family, skin));
-      EXPECT_EQ(play.sprite_of(portal), sprite_name(wardrobe.portal_family, skin));
+      EXPECT_EQ(play.sprite_of(wardrobe.kind), sprite_name(wardrobe.family, worn));
+      EXPECT_EQ(play.sprite_of(portal), sprite_name(wardrobe.portal_family, worn));
     }
   }
 }
