@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "events.hpp"
+#include "platform/input_queue.hpp"
 #include "support/matchers.hpp"
 #include "textures.hpp"
 
@@ -88,6 +90,35 @@ TEST_F(Rendering, TilesFillTheViewWithoutASeamAndStayOutOfTheBars) {
       const int x = i % image->w;
       ASSERT_EQ(pixel(image, x, i / image->w), x < kBar || x >= kBar + kShown ? kBlack : kWhite)
           << "at " << x << ", " << i / image->w << " turned by " << angle;
+    }
+  }
+}
+
+TEST_F(Rendering, APointerFindsWhatIsDrawnUnderItInATurnedAndLetterboxedView) {
+  const engine::SpriteId dot = add("dot", kWhite);
+  constexpr Vec2 kCorner{100, 50};
+  constexpr Vec2 kViewSize{160, 90};
+  constexpr Vec2 kWindow{300, 260};
+  for (const double angle : {0, 30, 90, 180, 301}) {
+    const engine::View turned{kCorner, kViewSize, angle};
+    for (const Vec2 place : {Vec2{150, 80}, {205, 110}, {218, 90}}) {
+      const Stamp stamp{.sprite = dot, .from = {place}, .to = {place}, .scale = {0.1, 0.1}};
+      const OwnedSurface image =
+          Camera(sprites_, assets_.path(), kWindow.x, kWindow.y).take({turned, turned, {stamp}});
+      // Where the dot shows, as the middle of its pixels; a pointer falls on whole pixels.
+      Vec2 sum;
+      int lit = 0;
+      for (int i = 0; i < image->w * image->h; ++i) {
+        if (pixel(image, i % image->w, i / image->w) != kWhite) continue;
+        sum += Vec2{i % image->w + 0.5, i / image->w + 0.5};
+        ++lit;
+      }
+      ASSERT_GT(lit, 0) << "turned by " << angle;
+      InputQueue queue;
+      queue.handle(motion(std::lround(sum.x / lit), std::lround(sum.y / lit)), kWindow);
+      const Vec2 pointed = turned.to_room(queue.take(kViewSize, kWindow).pointer);
+      EXPECT_NEAR(pointed.x, place.x, 1) << "turned by " << angle;
+      EXPECT_NEAR(pointed.y, place.y, 1) << "turned by " << angle;
     }
   }
 }

@@ -53,6 +53,19 @@ TEST(Weightless, PassThroughPadsButTheHummingbirdTakesTheFlippingOne) {
   }
 }
 
+TEST(Weightless, LeaveAFlashButNoBackdropWhenTheyGo) {
+  for (const KindId vehicle : {P_WAVE, P_METEOR, P_ESTRELLA, P_OJO, P_VORBA}) {
+    Ride ride = Ride::in_mid_air(vehicle);
+    ride.tick(2);
+    const int puffs = ride.count(ESTELA_WAVE);
+    ride.world().destroy(ride.vehicle());
+    EXPECT_EQ(ride.count(RAYO), 1) << name_of(vehicle);
+    EXPECT_EQ(ride.the(RAYO).speed, Vec2{}) << name_of(vehicle);
+    EXPECT_FALSE(ride.has(O_TEMA)) << name_of(vehicle);
+    EXPECT_EQ(ride.count(ESTELA_WAVE) - puffs, vehicle == P_OJO ? 1 : 0) << name_of(vehicle);
+  }
+}
+
 TEST(Pinned, KeepTheirPlaceShiftedByTheLastOrb) {
   for (const auto& [vehicle, pin] : {std::pair{P_OJO, Vec2{250, 244}}, {P_VORBA, {250, 250}}}) {
     Ride ride = Ride::in_mid_air(vehicle);

@@ -11,8 +11,10 @@ namespace {
 constexpr double kBulletSpeed = 25;
 constexpr Vec2 kStopPosition{859, 0};
 
+/// Its picture points the way it flies; its round shape hits the same whichever way it points.
 void aim_at_pointer(World& world, Instance& self) {
-  self.set_motion(direction_of(world.pointer() - self.position), kBulletSpeed);
+  self.angle = direction_of(world.pointer() - self.position);
+  self.set_motion(self.angle, kBulletSpeed);
 }
 
 /// The bullet flies on, so one can clear a whole row.
