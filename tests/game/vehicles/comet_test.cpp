@@ -29,6 +29,16 @@ TEST(Comet, IsSteeredByWhatChangesTheGravityButByNoPush) {
   }
 }
 
+TEST(Comet, StandsStillUnderAHeldGravityUntilItsRelease) {
+  Ride ride = Ride::in_mid_air(P_METEOR, kGravityHeld);
+  ride.hold(3);
+  ride.tick();
+  EXPECT_EQ(ride.y(), kInMidAir.y);
+  EXPECT_EQ(ride[global::grav], kGravityDown);
+  ride.down();
+  EXPECT_THAT(ride.moves(1), Are({-25}));
+}
+
 TEST(Comet, DiesWhenItDashesIntoTheFloor) {
   Ride ride = Ride::in_mid_air(P_METEOR, kGravityUp);
   ride.lay_floor();

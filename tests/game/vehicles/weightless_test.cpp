@@ -43,6 +43,18 @@ TEST(Weightless, DieOnlyOnWhatTheyAnswer) {
   }
 }
 
+TEST(Weightless, MeetTheFloorByTheLandingRule) {
+  // The hummingbird keeps diving under gravity up; the others stand still on every side.
+  for (const auto& [vehicle, deaths] : {std::pair{P_WAVE, std::array{false, true, false}},
+                                        {P_METEOR, {true, true, false}},
+                                        {P_ESTRELLA, {true, true, false}}}) {
+    for (const int gravity : {kGravityDown, kGravityUp, kGravityHeld}) {
+      EXPECT_EQ(after_touching(vehicle, O_PISO_31, gravity).died(), deaths.at(gravity))
+          << name_of(vehicle) << " under gravity " << gravity;
+    }
+  }
+}
+
 TEST(Weightless, PassThroughPadsButTheHummingbirdTakesTheFlippingOne) {
   for (const KindId vehicle : {P_TELEP, P_WAVE, P_METEOR, P_ESTRELLA, P_OJO, P_VORBA}) {
     for (const KindId pad : kPads) {
