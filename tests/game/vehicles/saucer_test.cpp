@@ -22,9 +22,11 @@ TEST(Saucer, FliesOnThroughTheHoldingOrbAndTheReleaseTurnsGravityDown) {
   EXPECT_THAT(ride.moves(3), Are({15, 13, 11}));
   EXPECT_EQ(ride[global::grav], kGravityHeld);
   EXPECT_EQ(ride.sprite_of(P_UFO), "S_ANIUFO_1");
+  EXPECT_NE(ride.vehicle().frame, 0) << "it plays its frames while nothing dresses it";
   ride.up();
   EXPECT_THAT(ride.moves(2), Are({13, 15}));
   EXPECT_EQ(ride.sprite_of(P_UFO), "S_UFO_1");
+  EXPECT_EQ(ride.vehicle().frame, 0) << "a dressed saucer always shows its first frame";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 /// For the speed indices 0 to 6.
 constexpr std::array<double, 7> kPulls{2, 2.4, 2.8, 3.2, 3.6, 4, 4.4};
 
+/// While an orb holds the gravity, it falls downward. A stopped level leaves the pull as it was.
 void fall(World& world, Instance& self) {
   if (const double* pull = row_of(kPulls, world[global::velocidad])) {
     self.set_gravity(gravity_side(world).value_or(kDown), *pull);

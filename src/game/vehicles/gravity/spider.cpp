@@ -48,6 +48,7 @@ void open_latch(World& world, Instance&) {
   world[global::ara] = kLatchOpen;
 }
 
+/// While an orb holds the gravity, it falls upward.
 void fall(World& world, Instance& self) {
   self.set_gravity(gravity_side(world).value_or(kUp), thrown(world) ? kThrownPull : kPull);
 }
