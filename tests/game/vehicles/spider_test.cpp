@@ -47,19 +47,31 @@ TEST(Spider, TakesOffOnceForEachPressEvenAnEarlyOne) {
 }
 
 TEST(Spider, LandsOnTheThinnestSurfaceAcrossACorridorOfAnyHeight) {
-  for (const int size : {kNormalSize, kSmallSize, kLargeSize}) {
-    for (const KindId piece : {OP_03, OP_09, OP_10}) {
-      for (int row = 0; row < 6; ++row) {
-        Ride ride = Ride::in_mid_air(P_SPIDER);
-        ride[global::scala] = size;
-        ride.lay_floor();
-        ride.tick(6);
-        ride.lay_blocks({kVehicleX, (row + 0.5) * kCellSide}, 10, piece);
-        ride.tap();
-        ride.tick(8);
-        EXPECT_NEAR(ride.world().box_of(ride.vehicle()).top,
-                    ride.world().box_of(ride.the(piece)).bottom, 1)
-            << "size " << size << ", " << name_of(piece) << " in row " << row;
+  for (const int gravity : {kGravityDown, kGravityUp}) {
+    for (const int size : {kNormalSize, kSmallSize, kLargeSize}) {
+      for (const KindId piece : {OP_03, OP_09, OP_10}) {
+        for (int across = 0; across < 6; ++across) {
+          Ride ride = Ride::in_mid_air(P_SPIDER, gravity);
+          ride[global::scala] = size;
+          const bool from_floor = gravity == kGravityDown;
+          if (from_floor) {
+            ride.lay_floor();
+          } else {
+            // Just above the room, where only this block is kept.
+            ride.lay_blocks({kVehicleX, -kCellSide / 2}, 10, OP_01);
+          }
+          ride.tick(6);
+          // Rows are counted from the side of the room that the spider is thrown toward.
+          const double row = from_floor ? across : 8 - across;
+          ride.lay_blocks({kVehicleX, (row + 0.5) * kCellSide}, 10, piece);
+          ride.tap();
+          ride.tick(12);
+          const Box spider = ride.world().box_of(ride.vehicle());
+          const Box surface = ride.world().box_of(ride.the(piece));
+          EXPECT_NEAR(from_floor ? spider.top : spider.bottom,
+                      from_floor ? surface.bottom : surface.top, 1)
+              << "size " << size << ", " << name_of(piece) << " in row " << row;
+        }
       }
     }
   }
