@@ -35,6 +35,31 @@ TEST(WorldMenu, EachButtonLeadsToTheRoomOfItsWorld) {
   }
 }
 
+TEST(WorldMenu, TheWorldSwitchAndTheComingSoonButtonChangeTheWorld) {
+  const struct {
+    int world;
+    RoomId room;
+    KindId button;
+    std::string room_after;
+    int world_after;
+  } cases[]{
+      {kWorld1, room::MENU_00, O_NIGTHMARE, "MENU_01", kWorld2},
+      {kWorld2, room::MENU_01, O_NIGTHMARE, "MENU_00", kWorld1},
+      {kComingSoonWorld, room::M_TESSARIN_COMING, O_NIGTHMARE, "MENU_01", kWorld2},
+      {kWorld2, room::MENU_01, O_TESSARIN_LFIN, "M_TESSARIN_COMING", kComingSoonWorld},
+  };
+  for (const auto& [world, room, button, room_after, world_after] : cases) {
+    Play play = in_menu();
+    play[global::nigth] = play[global::tessarin] = 1;
+    play[global::menu] = world;
+    play.enter(room);
+    play.tick();
+    play.click(button);
+    EXPECT_EQ(play.room_name(), room_after);
+    EXPECT_EQ(play[global::menu], world_after);
+  }
+}
+
 TEST(WorldMenu, AButtonGrowsWhilePressedAndActsOnlyWhereTheReleaseIs) {
   Play play = in_menu();
   const Vec2 button = play.the(O_PLAY).position;

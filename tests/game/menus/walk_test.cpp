@@ -1,8 +1,11 @@
 // Walks the menus as a player who tries everything would, and judges the layouts by what it finds.
 
+#include <fmt/core.h>
+
 #include <deque>
 #include <set>
 
+#include "game/common/vehicle_table.hpp"
 #include "menu_play.hpp"
 
 namespace brinco::game {
@@ -115,6 +118,28 @@ TEST(MenuWalk, ControlsAreFingerSizedInSightAndApart) {
       EXPECT_TRUE(world.view().box().contains(box));
       for (auto other = controls.begin(); other != control; ++other) {
         EXPECT_FALSE(box.overlaps(world.box_of(*other))) << name_of(other->kind);
+      }
+    }
+  }
+}
+
+TEST(MenuWalk, EachWorldReachesEveryFamilyInTheChooserAndEveryLockedSkinInTheShop) {
+  std::map<std::pair<int, int>, std::set<std::string>> shown;
+  for (const auto& [place, visit] : visits()) {
+    visit.play.world().state().instances.each([&](const Instance& instance) {
+      shown[{place.world, visit.play.world()[global::tienda]}].insert(name_of(instance.kind));
+    });
+  }
+  for (const int world : {kWorld1, kWorld2}) {
+    const std::set<std::string>& chooser = shown[{world, kChooseMode}];
+    const std::set<std::string>& shop = shown[{world, kBuyMode}];
+    for (const VehicleRow& row : TABLA_VEHICULOS) {
+      for (int skin = 0; skin <= kSkinCount; ++skin) {
+        const std::string member = fmt::format("{}_{:02}", row.tiles, skin);
+        EXPECT_TRUE(chooser.contains(member)) << member << " under world " << world;
+        if (row.owned && skin > 5) {
+          EXPECT_TRUE(shop.contains(member)) << member << " under world " << world;
+        }
       }
     }
   }
