@@ -27,15 +27,31 @@ TEST(Rocket, FallsNoFasterThanItsLimitAndTakesTenFramesToStop) {
   }
 }
 
+TEST(Rocket, IsSlammedNoFasterThanItsFallLimit) {
+  for (const auto& [gravity, sign] : {std::pair{kGravityDown, 1.0}, {kGravityUp, -1.0}}) {
+    Ride ride = Ride::in_mid_air(P_NAVE, gravity);
+    ride.tick();
+    ride.meet(ORBE_CAIDA_50);
+    ride.tap();
+    EXPECT_EQ(ride.vehicle().speed.y, 15 * sign);
+    EXPECT_THAT(ride.moves(1), Are({16.5 * sign}));
+  }
+}
+
 TEST(Rocket, LeavesAGravityRingStandingAndTurnsOverAFrameLater) {
   Ride ride = Ride::in_mid_air(P_NAVE);
   ride.tick(11);
+  // The ring stays under the rocket for as long as the test looks.
+  ride[global::velocidad] = kStopped;
   ride.meet(OT_GRAV_01);
   ride.tick();
   EXPECT_EQ(ride.sprite_of(OT_GRAV_01), "B_PORTAL");
   EXPECT_EQ(ride.sprite_of(P_NAVE), "S_NAVE_1");
   EXPECT_THAT(ride.moves(2), Are({15, 13.5}));
   EXPECT_EQ(ride.sprite_of(P_NAVE), "S_ANTINAVE_1");
+  // It answers in every frame of the touch, and is never spent.
+  EXPECT_EQ(ride.count(O_PARTICULA_ELLIPSE), 3);
+  EXPECT_FALSE(ride.has(ORBE_AMARILLO));
 }
 
 TEST(Rocket, GoesOnClimbingAfterTheHoldingOrb) {

@@ -52,6 +52,48 @@ TEST(Effects, LowDetailShowsNoneButTheGlowAndFixesTheLook) {
   play.run_until([&] { return play.sprite_of(O_BRILLO) == "XDDDD"; }, kFramesPerSecond);
 }
 
+TEST(Markers, TheSpentOrbTakesEveryOrbUnderItAndTheRingMarkersSpinAtTheViewsEdge) {
+  Play play;
+  play[global::velocidad] = kStopped;
+  for (const KindId orb : {ORBE_SALTO_30, ORBE_GRAV_02}) play.place(orb, kInMidAir);
+  play.place(ORBE_AMARILLO, kInMidAir);
+  play.tick();
+  EXPECT_EQ(play.count(ORBE_SALTO_30) + play.count(ORBE_GRAV_02), 2);
+  play.place(ORBE_BLANCO, kInMidAir);
+  play.tick();
+  EXPECT_FALSE(play.has(ORBE_SALTO_30) || play.has(ORBE_GRAV_02));
+
+  Play edge;
+  edge[global::velocidad] = kStopped;
+  for (const KindId marker : {ORBE_AMARILLO, ORBE_BLANCO, O_PATH_AMARILLO}) {
+    edge.place(marker, {0, kInMidAir.y});
+  }
+  edge.tick(3);
+  EXPECT_EQ(edge.the(ORBE_AMARILLO).angle, 75);
+  EXPECT_EQ(edge.the(ORBE_BLANCO).angle, 75);
+  EXPECT_EQ(edge.the(O_PATH_AMARILLO).angle, 0);
+}
+
+TEST(Coin, GivesOneToAVehicleOrTheEyesBulletAndOnlyTheBulletShowsTheEllipse) {
+  for (const KindId collector : {P_BALL, P_BALL_P03}) {
+    SCOPED_TRACE(name_of(collector));
+    Play play;
+    play[global::coinsxd] = 41;
+    play.place(MONEDA_EXTRA, kInMidAir);
+    play.place(collector, kInMidAir);
+    play.tick();
+    EXPECT_EQ(play[global::coinsxd], 42);
+    EXPECT_FALSE(play.has(MONEDA_EXTRA));
+    EXPECT_TRUE(play.has(O_PARTICULA_ELLIPSE));
+    const std::vector<Ellipse>& ellipses = play.world().state().ellipses;
+    ASSERT_EQ(ellipses.size(), collector == P_BALL_P03 ? 1U : 0U);
+    if (collector == P_BALL_P03) {
+      EXPECT_EQ(ellipses[0].size, EllipseSize::kLarge);
+      EXPECT_EQ(ellipses[0].colour, 0x00FFFFU);
+    }
+  }
+}
+
 TEST(EffectZone, PlaysAtEverySpawnPointBetweenItsMarkers) {
   Play play;
   play.place(O_COLLISION_GENERAL, kInMidAir);
