@@ -26,14 +26,18 @@ TEST(Robot, HeldInTheAirTakesOffOnlyOnceItHasLanded) {
   EXPECT_THAT(ride.moves(4), Are({4.2, 8.4, 7, -15.8}));
 }
 
-TEST(Robot, KeepsItsPullInFlightWhenGravityTurnsAndDiesOnTheFloor) {
-  Ride ride = Ride::on_floor(P_ROBOT);
-  ride.down();
-  ride.tick(5);
-  ride.meet(OT_GRAV_01);
-  EXPECT_THAT(ride.moves(3), Are({-15.8, 24.2, 24.2}));
-  ride.tick(2);
-  EXPECT_TRUE(ride.died());
+TEST(Robot, KeepsItsPullInFlightWhenGravityTurnsAndDiesOnTheFarSide) {
+  for (auto [ride, ring, sign, family] :
+       {std::tuple{Ride::on_floor(P_ROBOT), OT_GRAV_01, 1.0, "S_ANTIROBOT_VUELA_1"},
+        {Ride::on_ceiling(P_ROBOT), OT_GRAV_00, -1.0, "S_ROBOT_VUELA_1"}}) {
+    ride.down();
+    ride.tick(5);
+    ride.meet(ring);
+    EXPECT_THAT(ride.moves(3), Are({-15.8 * sign, 24.2 * sign, 24.2 * sign}));
+    EXPECT_EQ(ride.sprite_of(P_VUELA), family);
+    ride.tick(2);
+    EXPECT_TRUE(ride.died());
+  }
 }
 
 TEST(Robot, IgnoresAPadInFlightAndItsDoubleFliesWithoutPull) {
