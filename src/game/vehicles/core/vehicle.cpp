@@ -69,6 +69,11 @@ void leave_flash_and_backdrop(World& world, Instance& self, Instance& partner) {
   leave_backdrop(world, partner);
 }
 
+void leave_backdrop_and_flash(World& world, Instance& self, Instance& partner) {
+  leave_backdrop(world, partner);
+  leave_flash(world, self, partner);
+}
+
 void SECUENCIA_MUERTE(World& world, Instance& self) {
   world.create_moving(P_MUERTE, self.position, kLeft, kDeathDrift);
   world.show_ellipse(self.position, EllipseSize::kSmall, kCyan);

@@ -32,6 +32,8 @@ void leave_backdrop(World& world, const Instance& at);
 /// Destroy handlers.
 void leave_flash(World& world, Instance& self, Instance& partner);
 void leave_flash_and_backdrop(World& world, Instance& self, Instance& partner);
+/// The same effects the other way round, as some vehicles leave them.
+void leave_backdrop_and_flash(World& world, Instance& self, Instance& partner);
 
 /// Ends the attempt at the instance's place, and destroys the instance.
 void SECUENCIA_MUERTE(World& world, Instance& self);

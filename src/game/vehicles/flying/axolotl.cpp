@@ -24,6 +24,7 @@ void define_axolotl(KindBook& kinds) {
   axolotl.begin_step = nullptr;
   axolotl.held = climb;
   axolotl.step = fall_downward_with(kPull);
+  axolotl.destroy = leave_backdrop_and_flash;
 
   answer(axolotl, OT_SCALA_APLICA, take_zone_size);
 }

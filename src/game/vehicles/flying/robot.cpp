@@ -31,12 +31,6 @@ void wear_flying_skin(World& world, Instance& self) {
   if (const auto skin = chosen_skin(world, vehicle_row(self.kind), *family)) self.animate(*skin);
 }
 
-/// The walking form leaves its backdrop before its flash, the other way round from the rest.
-void leave_backdrop_and_flash(World& world, Instance& self, Instance& partner) {
-  leave_backdrop(world, partner);
-  leave_flash(world, self, partner);
-}
-
 Kind& define_form(KindBook& kinds, KindId id, const Handler& wear) {
   Kind& form = VEHICULO_BASE(kinds, id);
   form.create = in_order(drop_fast_trail, take_usual_size, wear);

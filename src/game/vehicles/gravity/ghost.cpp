@@ -28,6 +28,7 @@ void define_ghost(KindBook& kinds) {
   ghost.pressed = cross;
   ghost.step = fall_with(kPull);
   ghost.end_step = in_order(drop_fast_trail, size_by(TABLA_SCALA.zone));
+  ghost.destroy = leave_backdrop_and_flash;
 }
 
 }  // namespace brinco::game

@@ -34,6 +34,7 @@ void define_top(KindBook& kinds) {
   top.released = arm;
   top.step = fall_with(kPull);
   top.end_step = in_order(drop_fast_trail, take_usual_size);
+  top.destroy = leave_backdrop_and_flash;
 }
 
 }  // namespace brinco::game

@@ -26,6 +26,7 @@ void define_bean(KindBook& kinds) {
   bean.begin_step = nullptr;
   bean.released = jump;
   bean.step = fall_downward_with(kPull);
+  bean.destroy = leave_backdrop_and_flash;
 
   answer(bean, OT_SCALA_APLICA, take_zone_size);
   ignore(bean, O_PATH_ANTI_10);

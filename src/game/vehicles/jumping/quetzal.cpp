@@ -50,6 +50,7 @@ void define_quetzal(KindBook& kinds) {
   quetzal.released = end_glide;
   quetzal.step = fall_or_glide;
   quetzal.end_step = in_order(drop_fast_trail, wear_skin);
+  quetzal.destroy = leave_backdrop_and_flash;
 
   answer_ground(quetzal, touch_ground);
   answer(quetzal, O_ENE_QEL, die);
