@@ -47,6 +47,11 @@ TEST_P(EveryRoom, IsWonByItsRunUnderOtherSettings) {
   }
 }
 
+TEST_P(EveryRoom, IsWonFromEachCheckpointWithTheButtonUp) {
+  const auto [passed, text] = solve::check_restores(course_, run_);
+  EXPECT_TRUE(passed) << text;
+}
+
 TEST_P(EveryRoom, NeverLetsRandomPlayLoseItsWay) {
   const auto [passed, text] = solve::check_random_play(course_, run_, 200);
   EXPECT_TRUE(passed) << text;

@@ -111,6 +111,14 @@ Attempt Course::follow(const Inputs& inputs, int frames) const {
   return attempt;
 }
 
+Attempt Course::restore(const Attempt& saved) const {
+  Attempt restored = saved;
+  restored.world = World(content());
+  restored.world.adopt(saved.world.state());
+  restored.input = {};
+  return restored;
+}
+
 std::string Course::where(double x) const {
   const Level::Phrase* phrase = nullptr;
   for (const Level::Phrase& candidate : level_.phrases) {

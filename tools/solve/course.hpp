@@ -44,6 +44,9 @@ class Course {
   const Attempt& start() const { return start_; }
 
   void advance(Attempt& attempt, const Input& input) const;
+  /// The attempt as the restore of a checkpoint brings it back: the same state, with the button up
+  /// and no release to come, since the player let go while the vehicle died.
+  Attempt restore(const Attempt& saved) const;
   /// Plays the first `frames` of a run.
   Attempt follow(const Inputs& inputs, int frames) const;
 

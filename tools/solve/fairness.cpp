@@ -79,7 +79,10 @@ void play_at_random(const Course& course, Attempt attempt, Random& random, Findi
   }
 }
 
-bool goes_on(const Course& course, Attempt attempt, int rest, int horizon) {
+/// Whether a player who comes back at a checkpoint with the button up can rest, and still win or
+/// stay alive until the horizon.
+bool goes_on(const Course& course, const Attempt& saved, int rest, int horizon) {
+  Attempt attempt = course.restore(saved);
   for (int i = 0; i < rest && attempt.running(); ++i) course.advance(attempt, {});
   if (!attempt.running()) return attempt.won;
   const int k = course.level().steadiness;
@@ -98,9 +101,6 @@ Verdict check_checkpoints(const Course& course, const Inputs& run,
       findings.push_back(fmt::format("{}: {}", course.where(arrival), what));
     };
     if (frame - std::exchange(last, frame) > kLongestCheckpointGap) note("too long after the last");
-    if (!goes_on(course, arrival, kRestAtCheckpoint, std::numeric_limits<int>::max())) {
-      note("the winning run cannot rest half a second here and still win");
-    }
     const auto doomed = std::ranges::count_if(others, [&](const Attempt& other) {
       return !goes_on(course, other, 1, other.frame + kRecovery);
     });
@@ -154,6 +154,19 @@ Verdict check_coins(const Course& course) {
   const auto coins =
       std::ranges::count(course.level().room.placements, MONEDA_EXTRA, &Placement::kind);
   return verdict(fmt::format("{} coins", coins), findings);
+}
+
+Verdict check_restores(const Course& course, const Inputs& run) {
+  std::vector<std::string> findings;
+  const std::vector<int> frames = checkpoint_frames(course, run);
+  for (const int frame : frames) {
+    const Attempt arrival = course.follow(run, frame);
+    if (!goes_on(course, arrival, kRestAtCheckpoint, std::numeric_limits<int>::max())) {
+      findings.push_back(course.where(arrival) +
+                         ": it cannot rest half a second here and still win");
+    }
+  }
+  return verdict(fmt::format("won from each of {} checkpoints", frames.size()), findings);
 }
 
 Verdict check_mindless_play(const Course& course) {

@@ -16,6 +16,9 @@ Verdict check_steadiness(const Course& course, int k);
 Verdict check_run(const Course& course, const Inputs& run);
 /// A steady player can take every coin and still win.
 Verdict check_coins(const Course& course);
+/// From each of the run's checkpoints, restored with the button up, a steady player who first rests
+/// half a second can still win.
+Verdict check_restores(const Course& course, const Inputs& run);
 /// It cannot be won by doing nothing, by holding, or by tapping at any fixed period.
 Verdict check_mindless_play(const Course& course);
 /// Random input from the run's checkpoints always ends in a death or at the level end.

@@ -61,6 +61,7 @@ bool prove(const Course& course, const Inputs& run) {
   auto coins = std::async(std::launch::async, check_coins, std::cref(course));
   bool passed = tell(check_mindless_play(course));
   passed &= tell(check_random_play(course, run, kRandomAttempts));
+  passed &= tell(check_restores(course, run));
   for (const Verdict& verdict : check_every_way(course, run)) passed &= tell(verdict);
   return tell(coins.get()) && passed;
 }
