@@ -101,10 +101,17 @@ Verdict check_checkpoints(const Course& course, const Inputs& run,
       findings.push_back(fmt::format("{}: {}", course.where(arrival), what));
     };
     if (frame - std::exchange(last, frame) > kLongestCheckpointGap) note("too long after the last");
-    const auto doomed = std::ranges::count_if(others, [&](const Attempt& other) {
-      return !goes_on(course, other, 1, other.frame + kRecovery);
-    });
-    if (doomed > 0) note(fmt::format("{} of {} arrivals are doomed", doomed, others.size()));
+    int doomed = 0;
+    int doomed_held = 0;
+    for (const Attempt& other : others) {
+      if (goes_on(course, other, 1, other.frame + kRecovery)) continue;
+      ++doomed;
+      doomed_held += other.input.button;
+    }
+    if (doomed > 0) {
+      note(fmt::format("{} of {} arrivals are doomed, {} of them held", doomed, others.size(),
+                       doomed_held));
+    }
     tried += others.size();
   }
   if (std::ssize(run) - last > kLongestCheckpointGap) findings.emplace_back("none near the end");
