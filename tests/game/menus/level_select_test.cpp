@@ -1,5 +1,6 @@
 #include "game/common/build_settings.hpp"
 #include "game/common/level_table.hpp"
+#include "game/common/sprites.hpp"
 #include "menu_play.hpp"
 
 namespace brinco::game {
@@ -39,6 +40,13 @@ TEST(LevelSelect, ArrowsStopAtTheEndsOfThePage) {
     play.click(page.back);
     EXPECT_EQ(play[global::levelxd], page.first_level + 2);
   }
+}
+
+// An arrow that leads nowhere hides its dish, which would otherwise read as a dead button.
+TEST(LevelSelect, AnArrowThatLeadsNowhereCoversItsDish) {
+  const auto& sprites = test_content().sprites;
+  EXPECT_TRUE(sprites[sprite::sprite693].bounds.contains(
+      sprites[sprites.find("ARROW_DISH").value()].bounds));
 }
 
 TEST(LevelSelect, EveryControlFollowsTheSelectedLevel) {
