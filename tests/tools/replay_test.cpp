@@ -127,6 +127,21 @@ TEST_F(Replay, AStateRunsOnUnchangedInAnotherProcess) {
   }
 }
 
+TEST_F(Replay, PlayAndPracticeGoOnUnchangedWhereNothingCanBeSaved) {
+  // A start, a checkpoint, a death that comes back to it, and progress saved in a menu.
+  const std::string script = "boot\n" + kBusyScene + "key Z\ntick\nplace P_MUERTE 0 0\ntick 19\n" +
+                             kPlayOn + "room MENU_00\ntick 2\nprint\n";
+  const Outcome kept_in_memory = run(script);
+  // Permissions would not stop root; a file in the folder's place does.
+  folder.write("saves", "in the way");
+  const Outcome unsaved = run(script, "--saves saves script");
+
+  EXPECT_EQ(unsaved.status, 0);
+  ASSERT_EQ(kept_in_memory.printed.size(), 3U);
+  EXPECT_EQ(unsaved.printed, kept_in_memory.printed);
+  EXPECT_THAT(unsaved.errors, ElementsAre(HasSubstr("cannot save")));
+}
+
 TEST_F(Replay, ANewProcessStartsInTheWorldsMenuWithTheLevelsPay) {
   run("room EMPTY\nset menu[0] 2\nset levelxd[0] 6\nplace P_BALL 250 250\n"
       "place O_FINAL_LEVEL_01 250 250\ntick\n",
