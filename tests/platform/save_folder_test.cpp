@@ -94,19 +94,26 @@ TEST_F(Saves, WhicheverStepFailsTheEarlierFileStandsAndOneLineSaysSo) {
   }
 }
 
-TEST_F(Saves, AFolderThatCannotBeWrittenIsTriedAgainAtTheNextSave) {
-  // Permissions would not stop root; a file in the folder's place does.
-  std::ofstream(folder_) << "in the way";
-  CaptureStderr();
+TEST_F(Saves, AFolderThatCannotBeWrittenIsReportedOnceAndTriedAgainAtEverySave) {
   SaveFolder saves(content_, folder_);
-  saves.write(kName, with_coins(1));
-  EXPECT_FALSE(saves.read(kName));
-  EXPECT_EQ(lines_reported(), 1);
+  // A failure after a success is a new one, and is reported too.
+  for (const int coins : {1, 4}) {
+    // Permissions would not stop root; a file in the folder's place does.
+    fs::remove_all(folder_);
+    std::ofstream(folder_) << "in the way";
+    CaptureStderr();
+    for (const int attempt : {0, 1}) {
+      saves.write(kName, with_coins(coins + attempt));
+      saves.flush();
+    }
+    EXPECT_FALSE(saves.read(kName));
+    EXPECT_EQ(lines_reported(), 1) << "at " << coins << " coins";
 
-  fs::remove(folder_);
-  saves.write(kName, with_coins(2));
-  saves.flush();
-  EXPECT_EQ(coins_on_disk(), 2);
+    fs::remove(folder_);
+    saves.write(kName, with_coins(coins + 2));
+    saves.flush();
+    EXPECT_EQ(coins_on_disk(), coins + 2);
+  }
 }
 
 TEST_F(Saves, EveryDamagedFileIsKeptUnderANameOfItsOwn) {

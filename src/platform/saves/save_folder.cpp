@@ -108,6 +108,7 @@ void SaveFolder::store(const std::string& name, const engine::State& snapshot) {
     if (guarded_.contains(name)) return;
     replace_file(folder_ / name, engine::encode_snapshot(content_, snapshot), calls_);
     sound_.insert(name);
+    failure_reported_ = false;
   } catch (const std::system_error& error) {
     fail(error.code().message());
   } catch (const std::exception& error) {

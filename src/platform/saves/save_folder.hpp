@@ -44,7 +44,7 @@ class SaveFolder : public engine::Storage {
   std::set<std::string> sound_;
   /// Damaged files that could not be moved away, and so must not be replaced.
   std::set<std::string> guarded_;
-  /// A full disk is reported once, not thirty times a second.
+  /// A full disk is reported once, not thirty times a second, until a save succeeds again.
   bool failure_reported_ = false;
 
   std::mutex mutex_;
