@@ -22,8 +22,8 @@ constexpr int kForever = -1;
 
 /// The sound card's clock is not the computer's. A song further than this from its frames is moved,
 /// but only if it stays there, because some devices take their samples in bursts.
-constexpr double kMostDriftSeconds = 0.75 / kFramesPerSecond;
-constexpr int kPatienceFrames = 10;
+constexpr double kMostDriftSeconds = 0.5 / kFramesPerSecond;
+constexpr int kPatienceFrames = 5;
 
 /// How many whole frames into its sound a voice is while its latest frame is shown.
 std::int64_t frames_into(const engine::SoundClock::Voice& voice) {
@@ -58,6 +58,7 @@ Mixer::Mixer(const Sounds& sounds, const std::filesystem::path& assets) {
   try {
     device_ = std::make_unique<Device>();
     Mix_AllocateChannels(static_cast<int>(sounds.size()));
+    Mix_RegisterEffect(MIX_CHANNEL_POST, count_mixed, nullptr, this);
   } catch (const SdlError& error) {
     report(fmt::format("{}; playing in silence", error.what()));
   }
@@ -66,6 +67,10 @@ Mixer::Mixer(const Sounds& sounds, const std::filesystem::path& assets) {
     if (!std::filesystem::exists(file)) throw std::runtime_error(file.string() + " is missing");
     if (device_) load(sound, file);
   }
+}
+
+void Mixer::count_mixed(int, void*, int bytes, void* mixer) {
+  static_cast<Mixer*>(mixer)->samples_mixed_ += bytes / kBytesPerSample;
 }
 
 void Mixer::load(const engine::Sound& sound, const std::filesystem::path& file) {
@@ -125,6 +130,7 @@ void Mixer::follow_songs(const std::vector<Voice>& voices, double progress) {
     // A song that has only just begun keeps the attack of its first note.
     const double position = voice.elapsed <= 1 ? 0 : seconds;
     if (song) Mix_FadeInMusicPos(song, voice.looped ? kForever : 1, 0, position);
+    song_mark_ = {position, samples_mixed_};
   } else if (song && !voice.looped) {
     // Nothing is timed to a loop, so it is spared the audible jump.
     keep_in_step(song, seconds);
@@ -132,12 +138,16 @@ void Mixer::follow_songs(const std::vector<Voice>& voices, double progress) {
 }
 
 void Mixer::keep_in_step(Mix_Music* song, double seconds) {
-  const bool adrift = std::abs(Mix_GetMusicPosition(song) - seconds) > kMostDriftSeconds;
+  // Counted rather than asked of the decoder, which runs ahead of the device by as much as a frame.
+  const double heard =
+      song_mark_.seconds + static_cast<double>(samples_mixed_ - song_mark_.mixed) / kSampleRate;
+  const bool adrift = !Mix_PlayingMusic() || std::abs(heard - seconds) > kMostDriftSeconds;
   frames_adrift_ = adrift ? frames_adrift_ + 1 : 0;
   if (frames_adrift_ <= kPatienceFrames) return;
   frames_adrift_ = 0;
   // Unlike a seek, this also brings back a song that ran out during a stall.
   Mix_FadeInMusicPos(song, 1, 0, seconds);
+  song_mark_ = {seconds, samples_mixed_};
 }
 
 }  // namespace brinco::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL_mixer.h>
+#include <atomic>
 #include <filesystem>
 #include <vector>
 
@@ -49,15 +50,25 @@ class Mixer {
     std::int64_t heard = 0;
   };
 
+  /// Where the song was put, and how many samples had been mixed by then.
+  struct SongMark {
+    double seconds = 0;
+    std::int64_t mixed = 0;
+  };
+
+  static void count_mixed(int channel, void* stream, int bytes, void* mixer);
   void load(const engine::Sound& sound, const std::filesystem::path& file);
   void follow_effect(int channel, const Voice& voice);
   void follow_songs(const std::vector<Voice>& voices, double progress);
   void keep_in_step(Mix_Music* song, double seconds);
 
+  /// Samples given to the device, counted as they are mixed. It outlasts the device.
+  std::atomic<std::int64_t> samples_mixed_ = 0;
   std::unique_ptr<Device> device_;
   /// By sound number, which is also an effect's channel. Empty without a device.
   std::vector<Track> tracks_;
   std::int64_t song_heard_ = 0;
+  SongMark song_mark_;
   int frames_adrift_ = 0;
 };
 
