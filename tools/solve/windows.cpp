@@ -62,10 +62,16 @@ std::optional<Inputs> move_edge(const Course& course, const Attempt& from, const
   if (survives(planned, end)) return rest;
   if (!may_replan) return std::nullopt;
 
+  // A correction must not hang on one frame either: it has to work whichever frames of the
+  // clock the player's next moves fall on. The first phase tried may act at once.
   const int k = course.level().steadiness;
-  const Outcome replanned = find_any_run(course, attempt, {k, attempt.frame % k}, end);
-  if (!survives(replanned.last, end)) return std::nullopt;
-  inputs.insert(inputs.end(), replanned.inputs.begin(), replanned.inputs.end());
+  Inputs replanned;
+  for (int phase = attempt.frame; phase < attempt.frame + k; ++phase) {
+    const Outcome outcome = find_any_run(course, attempt, {k, phase % k}, end);
+    if (!survives(outcome.last, end)) return std::nullopt;
+    if (replanned.empty()) replanned = outcome.inputs;
+  }
+  inputs.insert(inputs.end(), replanned.begin(), replanned.end());
   return inputs;
 }
 
