@@ -24,6 +24,7 @@ class Window {
   std::chrono::duration<double> refresh_period() const;
   void set_full_screen(bool full);
   TextureCache& textures() { return renderer_.textures(); }
+  SDL_Window* handle() const { return window_.get(); }
 
   void show(const engine::Picture& picture, double progress);
 
