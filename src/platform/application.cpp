@@ -117,7 +117,7 @@ void Application::close_card() {
 /// Over the window, which stands still meanwhile. The time that the player spends reading is not
 /// caught up, and the song waits.
 void Application::show_notices() {
-  if (!world_.has_run() || !presentation_.at_rest(world_)) return;
+  if (!world_.has_run() || !window_.settled() || !presentation_.at_rest(world_)) return;
   const std::vector<Problem> problems = notices_->take();
   if (problems.empty()) return;
   mixer_.silence();
