@@ -24,7 +24,7 @@ trap stop_all EXIT
 cd /
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache SDL_AUDIODRIVER=dummy
-readonly brinco=$home/installed/bin/brinco progress=$XDG_DATA_HOME/brinco/XDDDDDDD
+readonly brinco=$home/installed/games/brinco progress=$XDG_DATA_HOME/brinco/XDDDDDDD
 
 fail() {
   echo "$*" >&2
