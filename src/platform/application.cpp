@@ -124,6 +124,8 @@ void Application::show_notices() {
   input_.release_all();
   for (const Problem& problem : problems) {
     show(message_box(problem, presentation_.language(world_)), window_.handle());
+    // Nothing else draws over what the box leaves, nor under the next one.
+    window_.show(picture_, 1);
   }
   clock_.restart(Clock::now());
 }
