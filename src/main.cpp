@@ -48,6 +48,7 @@ platform::Presentation presentation() {
                                             .close_button = game::sprite::AD_CLOSE};
               },
           .language = language_of,
+          // In room order the menus come before the levels, the lessons first among these.
           .at_rest =
               [](const engine::World& world) {
                 const std::optional<engine::RoomId> room = world.state().room;
