@@ -8,7 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
 endif()
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -D_FORTIFY_SOURCE=2")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Wl,-z,relro,-z,now")
 set(CMAKE_CXX_FLAGS_SANITIZE
   "-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 # Under the sanitizers GCC sees uninitialized values in <regex> that are not there.
@@ -16,6 +17,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   string(APPEND CMAKE_CXX_FLAGS_SANITIZE " -Wno-maybe-uninitialized")
 endif()
 
+# Debian keeps games apart from other programs.
+set(BRINCO_INSTALL_GAMESDIR games CACHE PATH "Where the game is installed, under the prefix")
 set(BRINCO_ASSET_DIR "${PROJECT_BINARY_DIR}/assets" CACHE PATH "Where the baked assets go")
 option(BRINCO_BAKE_ASSETS "Bake the art and sounds; otherwise another build has done so" ON)
 option(BUILD_TESTING "Build the tests" ON)

@@ -1,11 +1,13 @@
 #include <CLI/CLI.hpp>
 
 #include "game/common/globals.hpp"
+#include "game/common/rooms.hpp"
 #include "game/common/sprites.hpp"
 #include "game/game.hpp"
 #include "platform/application.hpp"
 #include "platform/asset_folder.hpp"
 #include "platform/desktop.hpp"
+#include "platform/messages.hpp"
 #include "platform/report.hpp"
 #include "platform/saves/save_folder.hpp"
 
@@ -22,42 +24,74 @@ constexpr const char* kControls = R"(Controls:
 
 Progress is kept in $XDG_DATA_HOME/brinco, usually ~/.local/share/brinco.)";
 
+/// A problem that ends the game, once the player's language is known.
+struct Fatal : std::runtime_error {
+  Fatal(const std::string& what, platform::Language spoken)
+      : runtime_error(what), language(spoken) {}
+
+  platform::Language language;
+};
+
+platform::Language language_of(const engine::World& world) {
+  return world[game::global::idioma] == game::kSpanish ? platform::Language::kSpanish
+                                                       : platform::Language::kEnglish;
+}
+
 platform::Presentation presentation() {
   return {.title = "Brinco",
           .icon = game::sprite::ICON,
           .sprites_of_room = game::sprites_needed,
-          .card = [](const engine::World& world) {
-            return platform::Card::Look{.face = game::sprite::AD_CARD,
-                                        .picture = world[game::global::idioma],
-                                        .close_button = game::sprite::AD_CLOSE};
-          }};
+          .card =
+              [](const engine::World& world) {
+                return platform::Card::Look{.face = game::sprite::AD_CARD,
+                                            .picture = world[game::global::idioma],
+                                            .close_button = game::sprite::AD_CLOSE};
+              },
+          .language = language_of,
+          // In room order the menus come before the levels, the lessons first among these.
+          .at_rest =
+              [](const engine::World& world) {
+                const std::optional<engine::RoomId> room = world.state().room;
+                return room && *room < game::room::N_HOWTOPLAY_00;
+              }};
 }
 
-void play() {
+void play(const std::shared_ptr<platform::Notices>& notices) {
   const std::filesystem::path assets = platform::find_asset_folder();
   const engine::Content content = game::load_content(assets);
   std::optional<platform::SaveFolder> saves;
-  if (const auto folder = platform::find_save_folder("brinco")) saves.emplace(content, *folder);
+  if (const auto folder = platform::find_save_folder("brinco", notices.get())) {
+    saves.emplace(content, *folder, platform::FileCalls{}, notices);
+  }
 
   // Start-up runs before there is a window, so that it opens in the mode that was saved.
   engine::Session session(content, saves ? &*saves : nullptr);
   session.start();
   while (!session.world().has_run()) session.tick({});
 
-  platform::Application application(session, assets, presentation());
-  // While the application stands, a second Ctrl-C cannot cut the last save short.
   const auto finish = [&] {
     session.finish();
     if (saves) saves->flush();
   };
+  // While the application stands, a second Ctrl-C cannot cut the last save short.
+  std::optional<platform::Application> application;
   try {
-    application.run();
-  } catch (const std::exception&) {
+    application.emplace(session, assets, presentation(), notices);
+    application->run();
+  } catch (const std::exception& error) {
     // An asset that turns out to be broken must not cost the player's progress.
     finish();
-    throw;
+    throw Fatal(error.what(), language_of(session.world()));
   }
   finish();
+}
+
+/// On standard error, and in a box for a player who started the game from no terminal.
+int fail(const std::string& problem, platform::Language language) {
+  const platform::Problem fatal{platform::Notice::kFatal, problem};
+  platform::report(fatal.line);
+  platform::show(platform::message_box(fatal, language));
+  return EXIT_FAILURE;
 }
 
 }  // namespace
@@ -69,15 +103,17 @@ int main(int argc, char** argv) {
   options.footer(brinco::kControls);
   try {
     options.parse(argc, argv);
-    brinco::play();
+    brinco::play(std::make_shared<brinco::platform::Notices>());
     return EXIT_SUCCESS;
   } catch (const CLI::Success& request) {
     return options.exit(request);
   } catch (const CLI::ParseError& error) {
+    // Options are given only where there is a terminal to read this.
     brinco::platform::report(std::string(error.what()) + " (see --help)");
     return brinco::kBadUsage;
+  } catch (const brinco::Fatal& error) {
+    return brinco::fail(error.what(), error.language);
   } catch (const std::exception& error) {
-    brinco::platform::report(error.what());
-    return EXIT_FAILURE;
+    return brinco::fail(error.what(), brinco::platform::language_of_system());
   }
 }

@@ -18,13 +18,14 @@ constexpr std::chrono::milliseconds kWakeEarly{1};
 }  // namespace
 
 Application::Application(engine::Session& session, const std::filesystem::path& assets,
-                         Presentation presentation)
+                         Presentation presentation, std::shared_ptr<Notices> notices)
     : session_(session),
       world_(session.world()),
       presentation_(std::move(presentation)),
+      notices_(std::move(notices)),
       window_(world_.content().sprites, assets,
               {presentation_.title, presentation_.icon, world_.full_screen()}),
-      mixer_(world_.content().sounds, assets) {}
+      mixer_(world_.content().sounds, assets, notices_.get()) {}
 
 void Application::run() {
   present_world();
@@ -37,6 +38,7 @@ void Application::run() {
     } else {
       // A room that has not run yet is not drawn, and the last picture stands where it ended.
       window_.show(picture_, world_.has_run() ? clock_.progress() : 1);
+      show_notices();
     }
     std::this_thread::sleep_until(began + window_.refresh_period() - kWakeEarly);
   }
@@ -86,7 +88,7 @@ void Application::carry_out(const engine::Request& request) {
     case RequestType::kAdStart: interstitials_.start(); break;
     case RequestType::kAdLoad: interstitials_.load(Clock::now()); break;
     case RequestType::kAdShow: interstitials_.show(Clock::now()); break;
-    case RequestType::kOpenPage: open_page(std::string(request.text)); break;
+    case RequestType::kOpenPage: open_page(std::string(request.text), notices_); break;
     case RequestType::kExit: ending_ = true; break;
   }
 }
@@ -110,6 +112,22 @@ void Application::close_card() {
   interstitials_.close();
   load_textures();
   present_world();
+}
+
+/// Over the window, which stands still meanwhile. The time that the player spends reading is not
+/// caught up, and the song waits.
+void Application::show_notices() {
+  if (!world_.has_run() || !window_.settled() || !presentation_.at_rest(world_)) return;
+  const std::vector<Problem> problems = notices_->take();
+  if (problems.empty()) return;
+  mixer_.silence();
+  input_.release_all();
+  for (const Problem& problem : problems) {
+    show(message_box(problem, presentation_.language(world_)), window_.handle());
+    // Nothing else draws over what the box leaves, nor under the next one.
+    window_.show(picture_, 1);
+  }
+  clock_.restart(Clock::now());
 }
 
 }  // namespace brinco::platform

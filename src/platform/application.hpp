@@ -6,6 +6,7 @@
 #include "platform/card.hpp"
 #include "platform/frame_clock.hpp"
 #include "platform/interstitials.hpp"
+#include "platform/messages.hpp"
 #include "platform/mixer.hpp"
 #include "platform/window.hpp"
 
@@ -18,14 +19,18 @@ struct Presentation {
   /// The sprites that the room just entered may come to show.
   std::function<std::vector<engine::SpriteUse>(const engine::World&)> sprites_of_room;
   std::function<Card::Look(const engine::World&)> card;
+  std::function<Language(const engine::World&)> language;
+  /// Whether a message box would cost no play here: in a menu, say, but not in a level.
+  std::function<bool(const engine::World&)> at_rest;
 };
 
 /// Plays a session in a window: input goes in, pictures, sound and requests come out.
 class Application {
  public:
-  /// The session must have run up to the first room that is to be seen.
+  /// The session must have run up to the first room that is to be seen. The notices are shown
+  /// whenever the game is at rest, the first time as soon as the window opens.
   Application(engine::Session& session, const std::filesystem::path& assets,
-              Presentation presentation);
+              Presentation presentation, std::shared_ptr<Notices> notices);
 
   /// Returns when the game asks to end, the window is closed, or SIGINT or SIGTERM arrives.
   void run();
@@ -38,10 +43,12 @@ class Application {
   void load_textures();
   void open_card();
   void close_card();
+  void show_notices();
 
   engine::Session& session_;
   engine::World& world_;
   Presentation presentation_;
+  std::shared_ptr<Notices> notices_;
   Window window_;
   Mixer mixer_;
   InputQueue input_;

@@ -27,33 +27,40 @@ std::optional<fs::path> folder_named_by(const char* variable) {
   return value;
 }
 
-void await_opener(pid_t opener, const std::string& address) {
+void await_opener(pid_t opener, const std::string& address,
+                  const std::shared_ptr<Notices>& notices) {
   int status = 0;
   if (waitpid(opener, &status, 0) == opener && WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-    report(fmt::format("cannot open {}: {} failed", address, kOpener));
+    report({Notice::kPageNotOpened, fmt::format("cannot open {}: {} failed", address, kOpener),
+            address},
+           notices.get());
   }
 }
 
 }  // namespace
 
-std::optional<fs::path> find_save_folder(const std::string& program) {
+std::optional<fs::path> find_save_folder(const std::string& program, Notices* notices) {
   if (const auto data = folder_named_by("XDG_DATA_HOME")) return *data / program;
   if (const auto home = folder_named_by("HOME")) return *home / ".local/share" / program;
-  report("cannot save anything: neither XDG_DATA_HOME nor HOME names a folder");
+  report({Notice::kNoSaveFolder,
+          "cannot save anything: neither XDG_DATA_HOME nor HOME names a folder"},
+         notices);
   return std::nullopt;
 }
 
-void open_page(std::string address) {
+void open_page(std::string address, std::shared_ptr<Notices> notices) {
   std::string program = kOpener;
   const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
   pid_t opener = 0;
   if (const int error =
           posix_spawnp(&opener, kOpener, nullptr, nullptr, arguments.data(), environ)) {
-    report(fmt::format("cannot open {}: {}: {}", address, kOpener, std::strerror(error)));
+    report({Notice::kPageNotOpened,
+            fmt::format("cannot open {}: {}: {}", address, kOpener, std::strerror(error)), address},
+           notices.get());
     return;
   }
   // It may last as long as the browser does, so neither play nor the game's end waits for it.
-  std::thread(await_opener, opener, std::move(address)).detach();
+  std::thread(await_opener, opener, std::move(address), std::move(notices)).detach();
 }
 
 }  // namespace brinco::platform

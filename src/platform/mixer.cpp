@@ -52,7 +52,7 @@ Mixer::Device::~Device() {
   Mix_Quit();
 }
 
-Mixer::Mixer(const Sounds& sounds, const std::filesystem::path& assets) {
+Mixer::Mixer(const Sounds& sounds, const std::filesystem::path& assets, Notices* notices) {
   // Where there is no sound card, ALSA would bury our one line under eight of its own.
   snd_lib_error_set_handler(ignore_alsa_error);
   try {
@@ -60,7 +60,7 @@ Mixer::Mixer(const Sounds& sounds, const std::filesystem::path& assets) {
     Mix_AllocateChannels(static_cast<int>(sounds.size()));
     Mix_RegisterEffect(MIX_CHANNEL_POST, count_mixed, nullptr, this);
   } catch (const SdlError& error) {
-    report(fmt::format("{}; playing in silence", error.what()));
+    report({Notice::kNoSound, fmt::format("{}; playing in silence", error.what())}, notices);
   }
   for (const engine::Sound& sound : sounds) {
     const std::filesystem::path file = assets / "sounds" / (sound.name + ".ogg");

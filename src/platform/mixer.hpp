@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/sound_clock.hpp"
+#include "platform/report.hpp"
 #include "platform/sdl.hpp"
 
 namespace brinco::platform {
@@ -16,9 +17,9 @@ class Mixer {
  public:
   using Sounds = engine::Catalog<engine::SoundId, engine::Sound>;
 
-  /// Without an audio device it says so and stays silent. Throws std::runtime_error, naming the
-  /// file, if a sound is missing or broken.
-  Mixer(const Sounds& sounds, const std::filesystem::path& assets);
+  /// Without an audio device it says so, to the notices too where there are some, and stays
+  /// silent. Throws std::runtime_error, naming the file, if a sound is missing or broken.
+  Mixer(const Sounds& sounds, const std::filesystem::path& assets, Notices* notices = nullptr);
 
   /// To be called after a frame. `progress` is how much of that frame's time has passed.
   void follow(const engine::SoundClock& clock, double progress);

@@ -5,6 +5,7 @@
 
 #include "engine/texture_layout.hpp"
 #include "platform/texture_file.hpp"
+#include "platform/window_fit.hpp"
 
 namespace brinco::platform {
 namespace {
@@ -13,8 +14,8 @@ using engine::Vec2;
 
 constexpr Vec2 kOpeningSize{1280, 720};
 constexpr Vec2 kSmallestSize{320, 180};
-/// On a small screen the window leaves room for its frame and for the desktop's panels.
-constexpr double kMostOfScreen = 0.95;
+/// A desktop that draws a frame tells its size by then.
+constexpr std::chrono::seconds kLongestWaitForFrame{1};
 constexpr int kUsualRefreshRate = 60;
 /// The cursor grows with the window in steps of this much.
 constexpr double kCursorScaleStep = 0.5;
@@ -28,11 +29,12 @@ void require_display() {
   }
 }
 
+/// Before the window has a frame; it is fitted again once it has one.
 Vec2 opening_size() {
-  SDL_Rect screen{};
-  if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return kOpeningSize;
-  const double fit = std::min(screen.w / kOpeningSize.x, screen.h / kOpeningSize.y);
-  return fit >= 1 ? kOpeningSize : kOpeningSize * (fit * kMostOfScreen);
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kOpeningSize;
+  const SDL_Rect inside = fit_window(usable, {});
+  return {static_cast<double>(inside.w), static_cast<double>(inside.h)};
 }
 
 /// It stays hidden until it has something to show.
@@ -99,11 +101,41 @@ void Window::set_full_screen(bool full) {
   SDL_SetWindowFullscreen(window_.get(), full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+bool Window::settled() const {
+  if (!shown_at_) return false;
+  if (full_screen_ || (fitted_ && fitted_->borders != Borders{})) return true;
+  return std::chrono::steady_clock::now() - *shown_at_ > kLongestWaitForFrame;
+}
+
 void Window::show(const engine::Picture& picture, double progress) {
   SDL_ShowWindow(window_.get());
+  if (!shown_at_) shown_at_ = std::chrono::steady_clock::now();
+  keep_fitted();
   if (picture.cursor) set_cursor(*picture.cursor);
   renderer_.draw(picture, progress);
   SDL_RenderPresent(target_.get());
+}
+
+/// The desktop tells the size of the frame only once the window is shown, and may change it when
+/// the window leaves full screen. Each time, the window is fitted to the screen again, until the
+/// player gives it a size of their own.
+void Window::keep_fitted() {
+  if (full_screen_) return;
+  Borders borders;
+  SDL_GetWindowBordersSize(window_.get(), &borders.top, &borders.left, &borders.bottom,
+                           &borders.right);
+  SDL_Point size{};
+  SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+  if (fitted_ &&
+      (fitted_->borders == borders || size.x != fitted_->size.x || size.y != fitted_->size.y)) {
+    return;
+  }
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_.get()), &usable) != 0) return;
+  const SDL_Rect inside = fit_window(usable, borders);
+  SDL_SetWindowSize(window_.get(), inside.w, inside.h);
+  SDL_SetWindowPosition(window_.get(), inside.x, inside.y);
+  fitted_ = {.size = {inside.w, inside.h}, .borders = borders};
 }
 
 /// The system draws it, so it does not trail behind the mouse as a stamp would.

@@ -104,12 +104,16 @@ TEST_F(Mixing, LeavesALoopAloneAndTakesItUpWithinItsLength) {
 TEST_F(Mixing, WithoutADeviceSaysSoOnceAndPlaysOn) {
   mixer_.reset();
   setenv("SDL_AUDIODRIVER", "none", true);
+  Notices notices;
   testing::internal::CaptureStderr();
-  mixer_.emplace(sounds_, BRINCO_ASSET_DIR);
+  mixer_.emplace(sounds_, BRINCO_ASSET_DIR, &notices);
   clock_.play(song_);
   run(3);
   mixer_->silence();
   EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+  const std::vector<Problem> boxes = notices.take();
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].notice, Notice::kNoSound);
 }
 
 TEST_F(Mixing, NamesAMissingOrBrokenFile) {

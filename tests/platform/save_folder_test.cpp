@@ -95,7 +95,8 @@ TEST_F(Saves, WhicheverStepFailsTheEarlierFileStandsAndOneLineSaysSo) {
 }
 
 TEST_F(Saves, AFolderThatCannotBeWrittenIsReportedOnceAndTriedAgainAtEverySave) {
-  SaveFolder saves(content_, folder_);
+  const auto notices = std::make_shared<Notices>();
+  SaveFolder saves(content_, folder_, {}, notices);
   // A failure after a success is a new one, and is reported too.
   for (const int coins : {1, 4}) {
     // Permissions would not stop root; a file in the folder's place does.
@@ -108,6 +109,10 @@ TEST_F(Saves, AFolderThatCannotBeWrittenIsReportedOnceAndTriedAgainAtEverySave) 
     }
     EXPECT_FALSE(saves.read(kName));
     EXPECT_EQ(lines_reported(), 1) << "at " << coins << " coins";
+    const std::vector<Problem> boxes = notices->take();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].notice, Notice::kSaveFailed);
+    EXPECT_EQ(boxes[0].subject, folder_.string());
 
     fs::remove(folder_);
     saves.write(kName, with_coins(coins + 2));
@@ -122,12 +127,17 @@ TEST_F(Saves, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
   altered[altered.rfind('7')] = '9';
   const std::vector<std::string> damaged{"", sound.substr(0, sound.size() / 2), altered,
                                          "BRINCO 99" + sound.substr(sound.find(' ', 7))};
-  for (const std::string& bytes : damaged) {
-    replace_file(file_, bytes);
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    replace_file(file_, damaged[i]);
+    const auto notices = std::make_shared<Notices>();
     CaptureStderr();
-    SaveFolder saves(content_, folder_);
+    SaveFolder saves(content_, folder_, {}, notices);
     EXPECT_FALSE(saves.read(kName));
     EXPECT_EQ(lines_reported(), 1);
+    const std::vector<Problem> boxes = notices->take();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].notice, Notice::kSaveKeptAside);
+    EXPECT_EQ(boxes[0].subject, file_.string() + ".damaged-" + std::to_string(i + 1));
     saves.write(kName, with_coins(1));
   }
   EXPECT_EQ(coins_on_disk(), 1);
@@ -148,11 +158,17 @@ TEST_F(Saves, ADamagedFileThatCannotBeMovedIsNotReplaced) {
   const auto only_drafts_move = [&](const char* from, const char* to) {
     return from == file_ ? kDiskFull() : std::rename(from, to);
   };
-  SaveFolder saves(content_, folder_, {.rename = only_drafts_move});
+  const auto notices = std::make_shared<Notices>();
+  CaptureStderr();
+  SaveFolder saves(content_, folder_, {.rename = only_drafts_move}, notices);
   EXPECT_FALSE(saves.read(kName));
   saves.write(kName, with_coins(1));
   saves.flush();
+  EXPECT_EQ(lines_reported(), 1);
   EXPECT_EQ(engine::read_text(file_), "damaged");
+  const std::vector<Problem> boxes = notices->take();
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].notice, Notice::kSaveLeftDamaged);
 }
 
 TEST_F(Saves, BeingKilledWhileSavingLeavesTheEarlierOrTheLaterState) {

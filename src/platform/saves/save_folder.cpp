@@ -36,10 +36,12 @@ fs::path unused_name_for_damaged(const fs::path& path) {
 
 }  // namespace
 
-SaveFolder::SaveFolder(const engine::Content& content, fs::path folder, FileCalls calls)
+SaveFolder::SaveFolder(const engine::Content& content, fs::path folder, FileCalls calls,
+                       std::shared_ptr<Notices> notices)
     : content_(content),
       folder_(std::move(folder)),
       calls_(std::move(calls)),
+      notices_(std::move(notices)),
       writer_(&SaveFolder::work, this) {}
 
 SaveFolder::~SaveFolder() {
@@ -100,7 +102,9 @@ std::optional<engine::State> SaveFolder::load(const std::string& name) {
 void SaveFolder::store(const std::string& name, const engine::State& snapshot) {
   const auto fail = [&](std::string_view reason) {
     if (std::exchange(failure_reported_, true)) return;
-    report(fmt::format("cannot save {}: {}", (folder_ / name).string(), reason));
+    report({Notice::kSaveFailed,
+            fmt::format("cannot save {}: {}", (folder_ / name).string(), reason), folder_.string()},
+           notices_.get());
   };
   try {
     // A file that nobody has asked for yet may be damaged too.
@@ -121,9 +125,15 @@ void SaveFolder::set_aside(const std::string& name, std::string_view fault) {
   const fs::path aside = unused_name_for_damaged(path);
   const std::string problem = fmt::format("cannot restore {} ({})", path.string(), fault);
   if (calls_.rename(path.c_str(), aside.c_str()) == 0) {
-    report(fmt::format("{}; it is kept as {}", problem, aside.filename().string()));
+    report(
+        {Notice::kSaveKeptAside,
+         fmt::format("{}; it is kept as {}", problem, aside.filename().string()), aside.string()},
+        notices_.get());
   } else if (guarded_.insert(name).second) {
-    report(fmt::format("{}, nor move it aside; nothing will be saved in its place", problem));
+    report({Notice::kSaveLeftDamaged,
+            fmt::format("{}, nor move it aside; nothing will be saved in its place", problem),
+            path.string()},
+           notices_.get());
   }
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/session.hpp"
+#include "platform/report.hpp"
 #include "platform/saves/atomic_file.hpp"
 
 namespace brinco::platform {
@@ -17,8 +18,10 @@ namespace brinco::platform {
 /// damaged file is set aside under another name, whether it was to be read or to be replaced.
 class SaveFolder : public engine::Storage {
  public:
-  /// The folder is made when it is first needed.
-  SaveFolder(const engine::Content& content, std::filesystem::path folder, FileCalls calls = {});
+  /// The folder is made when it is first needed. Problems go to `notices` too, where there are
+  /// some.
+  SaveFolder(const engine::Content& content, std::filesystem::path folder, FileCalls calls = {},
+             std::shared_ptr<Notices> notices = {});
   /// Waits for what is still to be written.
   ~SaveFolder() override;
 
@@ -38,6 +41,7 @@ class SaveFolder : public engine::Storage {
   const engine::Content& content_;
   const std::filesystem::path folder_;
   const FileCalls calls_;
+  const std::shared_ptr<Notices> notices_;
 
   // The writer's own; `read` uses them only while the writer has nothing to do.
   /// Files that have been read or written whole.

@@ -19,6 +19,9 @@ struct Job {
   fs::path manifest;
   fs::path out;
   fs::path plain;
+  fs::path svg;
+  /// The width of a plain picture in pixels, in the place of the manifest's density.
+  int width = 0;
   fs::path contact;
   fs::path depfile;
   std::string only;
@@ -44,9 +47,17 @@ void bake(const Job& job) {
   const std::regex wanted(job.only);
   if (!job.out.empty()) fs::create_directories(job.out);
   if (!job.plain.empty()) fs::create_directories(job.plain);
+  if (!job.svg.empty()) fs::create_directories(job.svg);
   std::vector<RenderedSprite> shown;
-  for (const engine::Sprite& sprite : sprites) {
+  for (engine::Sprite sprite : sprites) {
     if (sprite.artwork.texture != sprite.name || !std::regex_search(sprite.name, wanted)) continue;
+    if (job.width > 0) sprite.artwork.density = job.width / sprite.artwork.window.size().x;
+    if (!job.svg.empty()) {
+      const fs::path path = job.svg / (sprite.name + ".svg");
+      std::ofstream file(path);
+      file << sheet.picture(sprite.artwork.elements.front(), sprite.artwork.window, 0) << '\n';
+      if (!file) throw std::runtime_error("cannot write " + path.string());
+    }
     RenderedSprite rendered = render(sheet, sprite);
     if (!job.out.empty()) write_texture(rendered, job.out / (sprite.name + ".webp"));
     if (!job.plain.empty()) {
@@ -75,6 +86,11 @@ int main(int argc, char** argv) try {
   app.add_option("--out", job.out, "Write each sprite's texture into this folder");
   app.add_option("--plain", job.plain,
                  "Write each sprite's first picture into this folder, as a PNG");
+  app.add_option("--width", job.width,
+                 "Make each sprite this many pixels wide, whatever its density")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--svg", job.svg,
+                 "Write each sprite's first picture into this folder, as a self-contained SVG");
   app.add_option("--only", job.only, "Take only the sprites that this regular expression finds");
   app.add_option("--contact", job.contact, "Write a labelled overview to this PNG");
   app.add_flag("--shapes", job.contact_options.shapes, "Show collision shapes in the overview");
