@@ -5,14 +5,13 @@
 
 #include "game/common/measures.hpp"
 #include "solve/parallel.hpp"
-#include "solve/search.hpp"
 
 namespace brinco::solve {
 namespace {
 
 constexpr std::uint64_t kSeed = 0x5EED;
 
-/// How far ahead the player plans, and how far it looks for an edge's window.
+/// How far ahead the player looks to judge an edge's window, and how far either way.
 constexpr Replanning kLookingAhead{5 * kFramesPerSecond, 6};
 
 /// The first edge of the plan from the attempt's frame on.
@@ -23,35 +22,25 @@ std::optional<Edge> next_edge(const Attempt& attempt, const Inputs& plan) {
   return std::nullopt;
 }
 
-/// Plays on with nothing more to press until the plan ends, then plans again.
-bool play_out(const Course& course, Attempt& attempt, Inputs& plan) {
-  while (attempt.running() && attempt.frame < std::ssize(plan)) {
-    course.advance(attempt, plan[attempt.frame]);
-  }
-  if (!attempt.running()) return attempt.won;
-  const int k = course.level().steadiness;
-  const Outcome more =
-      find_any_run(course, attempt, {k, attempt.frame % k}, attempt.frame + kLookingAhead.horizon);
-  if (more.last.dead || more.inputs.empty()) return false;
-  plan.insert(plan.end(), more.inputs.begin(), more.inputs.end());
-  return true;
-}
-
 /// The attempt as it ends: won, or where it was lost.
 Attempt play_with_shaking(const Course& course, Inputs plan, int shake, Random random) {
   Attempt attempt = course.start();
   while (attempt.running()) {
     const std::optional<Edge> edge = next_edge(attempt, plan);
     if (!edge) {
-      if (!play_out(course, attempt, plan)) break;
-      continue;
+      // Every plan wins, so one with nothing more to press plays out to the end.
+      while (attempt.running() && attempt.frame < std::ssize(plan)) {
+        course.advance(attempt, plan[attempt.frame]);
+      }
+      break;
     }
     const Window window = window_of(course, attempt, plan, *edge, attempt.frame, kLookingAhead);
     const int aim = edge->frame + window.middle();
     const int off = static_cast<int>(std::floor(random.uniform(-shake, shake + 1)));
     const int at = std::max(aim + off, attempt.frame);
-    const std::optional<Inputs> rest =
-        move_edge(course, attempt, plan, *edge, at, kLookingAhead.horizon);
+    // The window looks a few seconds ahead, but where the player lands is played to the end.
+    const std::optional<Inputs> rest = move_edge(
+        course, attempt, plan, *edge, at, std::numeric_limits<int>::max(), Correction::kOnePhase);
     if (!rest) break;
     plan.resize(attempt.frame);
     plan.insert(plan.end(), rest->begin(), rest->end());

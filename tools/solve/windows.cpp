@@ -35,38 +35,44 @@ std::vector<Edge> edges_of(const Inputs& run) {
 }
 
 std::optional<Inputs> move_edge(const Course& course, const Attempt& from, const Inputs& plan,
-                                Edge edge, int at, int horizon, bool may_replan) {
-  const Input before = from.input;
-  const Input after = plan[edge.frame];
+                                Edge edge, int at, int horizon, Correction correction) {
   const int end = horizon == std::numeric_limits<int>::max() ? horizon : at + 1 + horizon;
+  // The hand that moves the pointer keeps to the plan; only the button keeps its old state until
+  // the edge and takes the new one from there.
+  const auto planned = [&](int frame) {
+    Input input = plan[std::min<std::size_t>(frame, plan.size() - 1)];
+    if (frame < at) {
+      input.button = from.input.button;
+    } else if (frame <= std::max(at, edge.frame)) {
+      input.button = edge.press;
+    }
+    return input;
+  };
 
   Attempt attempt = from;
   Inputs inputs;
-  const auto play = [&](const Input& input) {
-    course.advance(attempt, input);
-    inputs.push_back(input);
-  };
-  while (attempt.running() && attempt.frame < at) play(before);
-  if (attempt.running()) play(after);
+  while (attempt.running() && attempt.frame <= at) {
+    inputs.push_back(planned(attempt.frame));
+    course.advance(attempt, inputs.back());
+  }
   if (!attempt.running()) return attempt.won ? std::optional(inputs) : std::nullopt;
 
-  // The rest of the plan, the button held as the edge left it until the plan's own edge frame.
-  Attempt planned = attempt;
-  Inputs rest = inputs;
-  for (int frame = planned.frame; planned.running() && frame < std::ssize(plan) && frame < end;
-       frame = planned.frame) {
-    const Input& input = frame <= edge.frame ? after : plan[frame];
-    course.advance(planned, input);
-    rest.push_back(input);
+  Attempt rest = attempt;
+  Inputs kept = inputs;
+  while (rest.running() && rest.frame < std::ssize(plan) && rest.frame < end) {
+    kept.push_back(planned(rest.frame));
+    course.advance(rest, kept.back());
   }
-  if (survives(planned, end)) return rest;
-  if (!may_replan) return std::nullopt;
+  if (survives(rest, end)) return kept;
+  if (correction == Correction::kNone) return std::nullopt;
 
-  // A correction must not hang on one frame either: it has to work whichever frames of the
-  // clock the player's next moves fall on. The first phase tried may act at once.
+  // A correction must not hang on one frame either: where it is asked for, it has to work
+  // whichever frames of the clock the player's next moves fall on. The first phase tried may act
+  // at once.
   const int k = course.level().steadiness;
+  const int phases = correction == Correction::kEveryPhase ? k : 1;
   Inputs replanned;
-  for (int phase = attempt.frame; phase < attempt.frame + k; ++phase) {
+  for (int phase = attempt.frame; phase < attempt.frame + phases; ++phase) {
     const Outcome outcome = find_any_run(course, attempt, {k, phase % k}, end);
     if (!survives(outcome.last, end)) return std::nullopt;
     if (replanned.empty()) replanned = outcome.inputs;
@@ -123,7 +129,8 @@ Inputs with_room_to_stray(const Course& course, Inputs run) {
     // Nearest the target first. Only a move that keeps the rest of the run is taken, so that a
     // move never loses the run its music.
     for (int step = at; step != edge.frame; step += at < edge.frame ? 1 : -1) {
-      const auto rest = move_edge(course, from, run, edge, step, replanning.horizon, false);
+      const auto rest =
+          move_edge(course, from, run, edge, step, replanning.horizon, Correction::kNone);
       if (!rest) continue;
       run.resize(from.frame);
       run.insert(run.end(), rest->begin(), rest->end());

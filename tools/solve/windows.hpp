@@ -48,11 +48,21 @@ std::vector<Window> windows_of(const Course& course, const Inputs& run,
 /// or late; an edge that has that room already stays on its frame, and so on the beat.
 Inputs with_room_to_stray(const Course& course, Inputs run);
 
-/// Plays `plan` on from `from` with the edge at `edge` moved to frame `at`. It holds the button
-/// as it was until then, keeps to the rest of the plan if that still wins, and else, if it may,
-/// re-plans at the level's steadiness, which must win in each of its phases. The inputs returned
-/// replace the plan from `from` on; none if it loses.
+/// How a player who has moved an edge may go on where the rest of its plan no longer wins.
+enum class Correction {
+  kNone,
+  /// Any new plan, acting only in every `steadiness`-th frame from the next frame on.
+  kOnePhase,
+  /// A new plan in each of the steadiness's phases, so that the correction hangs on no frame.
+  kEveryPhase,
+};
+
+/// Plays `plan` on from `from` with the edge at `edge` moved to frame `at`: the button keeps its
+/// state until then, the pointer keeps to the plan. It keeps to the rest of the plan if that
+/// still wins, and else re-plans as `correction` allows. The inputs returned replace the plan from
+/// `from` on; none if it loses.
 std::optional<Inputs> move_edge(const Course& course, const Attempt& from, const Inputs& plan,
-                                Edge edge, int at, int horizon, bool may_replan = true);
+                                Edge edge, int at, int horizon,
+                                Correction correction = Correction::kEveryPhase);
 
 }  // namespace brinco::solve
