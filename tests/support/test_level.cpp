@@ -34,7 +34,7 @@ background = "LEVEL_1"
 intro = "INTRO_1"
 )";
 
-Room read_test_room(std::string_view layout, int beats) {
+Level read_test_level(std::string_view layout, int beats) {
   // The head's keys must come before the first table, so the head goes in as parsed values and
   // leaves the layout its own line numbers.
   toml::table file = toml::parse(layout, std::string_view("TEST.toml"));
@@ -43,13 +43,15 @@ Room read_test_room(std::string_view layout, int beats) {
     file.insert(key, value);
   }
   const Legend legend = read_legend(test_content(), DataFile(kLegend, "legend").root());
-  return read_level(test_content(), legend, "TEST", Value(file)).room;
+  return read_level(test_content(), legend, "TEST", Value(file));
 }
 
 }  // namespace
 
 TestLevel::TestLevel(std::string_view layout, int beats)
-    : content_(test_content()), room_(content_.rooms.add(read_test_room(layout, beats))) {}
+    : content_(test_content()),
+      level_(read_test_level(layout, beats)),
+      room_(content_.rooms.add(level_.room)) {}
 
 Play TestLevel::play(std::initializer_list<std::pair<GlobalId, int>> globals) const {
   Play play(content_);

@@ -18,12 +18,14 @@ class TestLevel {
   Play play(std::initializer_list<std::pair<GlobalId, int>> globals = {}) const;
 
   const Content& content() const { return content_; }
+  const Level& level() const { return level_; }
   RoomId room() const { return room_; }
   /// Where the layout places a kind.
   std::vector<Vec2> places_of(KindId kind) const;
 
  private:
   Content content_;
+  Level level_;
   RoomId room_;
 };
 

@@ -47,8 +47,11 @@ double Attempt::x() const {
 }
 
 Course::Course(const Content& content, const std::filesystem::path& assets, const std::string& room)
-    : level_(load_level(content, assets, room)),
-      room_(content.rooms.find(room).value()),
+    : Course(content, load_level(content, assets, room)) {}
+
+Course::Course(const Content& content, Level level)
+    : level_(std::move(level)),
+      room_(content.rooms.find(level_.room.name).value()),
       start_{World(content)} {
   World& world = start_.world;
   // Low detail changes nothing in play, and leaves out every trail and particle.

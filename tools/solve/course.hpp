@@ -35,6 +35,8 @@ struct Attempt {
 class Course {
  public:
   Course(const Content& content, const std::filesystem::path& assets, const std::string& room);
+  /// For a level that `content` already holds.
+  Course(const Content& content, Level level);
 
   const Content& content() const { return start_.world.content(); }
   const Level& level() const { return level_; }

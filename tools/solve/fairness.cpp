@@ -176,6 +176,26 @@ Verdict check_restores(const Course& course, const Inputs& run) {
   return verdict(fmt::format("won from each of {} checkpoints", frames.size()), findings);
 }
 
+Verdict check_windows(const Course& course, const Inputs& run, const Replanning& replanning) {
+  const std::vector<Edge> edges = edges_of(run);
+  const std::vector<Window> windows = windows_of(course, run, replanning);
+  std::vector<std::string> findings;
+  std::size_t narrowest = 0;
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    if (windows[i].width() < windows[narrowest].width()) narrowest = i;
+    if (windows[i].width() >= course.level().window) continue;
+    findings.push_back(fmt::format("a {} of {} frames at {}", edges[i].press ? "press" : "release",
+                                   windows[i].width(),
+                                   course.where(course.follow(run, edges[i].frame))));
+  }
+  if (edges.empty()) return {true, "no press"};
+  return verdict(fmt::format("every press and release can come in {} frames in a row; the "
+                             "narrowest, {}, at {}",
+                             course.level().window, windows[narrowest].width(),
+                             course.where(course.follow(run, edges[narrowest].frame))),
+                 findings);
+}
+
 Verdict check_mindless_play(const Course& course) {
   for (int period = 1; period <= kLongestTapPeriod; ++period) {
     for (const int frames_down : {period - 1, period / 2, 1}) {

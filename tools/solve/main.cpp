@@ -8,6 +8,7 @@
 #include "solve/fairness.hpp"
 #include "solve/props.hpp"
 #include "solve/runs.hpp"
+#include "solve/shaky.hpp"
 #include "solve/strip.hpp"
 
 namespace brinco::solve {
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kRandomAttempts = 1000;
 constexpr int kMostSteadiness = 10;
+constexpr int kShakyAttempts = 200;
+constexpr std::size_t kMostLossesTold = 4;
 
 struct Options {
   std::filesystem::path assets;
@@ -23,6 +26,8 @@ struct Options {
   bool prove = false;
   bool largest = false;
   bool phrases = false;
+  bool windows = false;
+  bool shaky = false;
   std::string runs_folder;
   std::string strip_folder;
 };
@@ -58,9 +63,35 @@ void list_phrases(const Course& course, const Inputs& run) {
   }
 }
 
+/// Each edge of the run with its window; a ! marks one narrower than the level allows.
+void list_windows(const Course& course, const Inputs& run) {
+  const std::vector<Edge> edges = edges_of(run);
+  const std::vector<Window> windows = windows_of(course, run, {});
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const Attempt attempt = course.follow(run, edges[i].frame);
+    const Window& window = windows[i];
+    fmt::print("  {:7} {:2} frames (-{} +{}){} at {}\n", edges[i].press ? "press" : "release",
+               window.width(), window.early, window.late,
+               window.width() < course.level().window ? " !" : "  ", course.where(attempt));
+  }
+}
+
+void tell_shaky_wins(const Course& course, const Inputs& run) {
+  for (const int shake : {1, 2}) {
+    const ShakyResult result = shaky_wins(course, run, {shake, kShakyAttempts});
+    fmt::print("  shaky hands, +-{} frames: {:.0f}% of {} attempts win\n", shake,
+               result.share_won * 100, kShakyAttempts);
+    for (std::size_t i = 0; i < std::min(result.losses.size(), kMostLossesTold); ++i) {
+      fmt::print("    {} lost at {}\n", result.losses[i].second, result.losses[i].first);
+    }
+    std::fflush(stdout);
+  }
+}
+
 bool prove(const Course& course, const Inputs& run) {
   auto coins = std::async(std::launch::async, check_coins, std::cref(course));
-  bool passed = tell(check_mindless_play(course));
+  bool passed = tell(check_windows(course, run, {}));
+  passed &= tell(check_mindless_play(course));
   passed &= tell(check_random_play(course, run, kRandomAttempts));
   passed &= tell(check_restores(course, run));
   passed &= tell(check_props(course, run));
@@ -77,15 +108,18 @@ bool solve(const Course& course, const Options& options) {
   const int k = options.steadiness > 0 ? options.steadiness : course.level().steadiness;
   bool passed = tell(check_steadiness(course, k));
   if (passed && options.largest) tell_largest_steadiness(course, k);
-  if (!options.prove && !options.phrases && options.runs_folder.empty() &&
-      options.strip_folder.empty()) {
+  if (!options.prove && !options.phrases && !options.windows && !options.shaky &&
+      options.runs_folder.empty() && options.strip_folder.empty()) {
     return passed;
   }
 
-  const auto [last, run] = find_musical_run(course);
+  const auto [last, musical] = find_musical_run(course);
+  const Inputs run = last.won ? with_room_to_stray(course, musical) : musical;
   passed &= tell(last.won ? check_run(course, run)
                           : Verdict{false, "the best run ends at " + course.where(last)});
   if (options.phrases) list_phrases(course, run);
+  if (options.windows) list_windows(course, run);
+  if (options.shaky) tell_shaky_wins(course, run);
   if (!options.strip_folder.empty()) draw_strip(course, run, options.assets, options.strip_folder);
   if (!last.won) return false;
   if (!options.runs_folder.empty()) write_run(options.runs_folder, course.level().room.name, run);
@@ -106,6 +140,10 @@ int main(int argc, char** argv) try {
   app.add_flag("--prove", options.prove, "Check all that a level must live up to");
   app.add_flag("--phrases", options.phrases,
                "List each phrase's beats and presses; ! is off the beat");
+  app.add_flag("--windows", options.windows,
+               "List the window of each press and release; ! is narrower than the level asks");
+  app.add_flag("--shaky", options.shaky,
+               "Tell how often a player whose timing strays by 1 or 2 frames wins");
   app.add_option("--runs", options.runs_folder, "Write the winning run into this folder");
   app.add_option("--strip", options.strip_folder, "Draw the level and the run into this folder");
   CLI11_PARSE(app, argc, argv);

@@ -21,6 +21,7 @@ constexpr char kGoesOn = '~';
 constexpr int kMostBeats = 600;
 constexpr int kMostFramesPerBeat = 30;
 constexpr int kMostSteadiness = 8;
+constexpr int kWidestWindow = 15;
 constexpr std::size_t kMostPlacements = 50'000;
 
 /// Just above the floor: a vehicle that has never fallen has no pull yet, and its first jump would
@@ -60,10 +61,11 @@ class LevelReader {
       : content_(content), legend_(legend), file_(file) {}
 
   Level read(std::string name) {
-    file_.allow_keys({"frames_per_beat", "beats", "steadiness", "music", "vehicle", "background",
-                      "intro", "place", "phrase"});
+    file_.allow_keys({"frames_per_beat", "beats", "steadiness", "window", "music", "vehicle",
+                      "background", "intro", "place", "phrase"});
     level_.frames_per_beat = file_["frames_per_beat"].integer(1, kMostFramesPerBeat);
     level_.steadiness = file_["steadiness"].integer(1, kMostSteadiness);
+    if (const auto window = file_.find("window")) level_.window = window->integer(1, kWidestWindow);
     beats_ = file_["beats"].integer(1, kMostBeats);
 
     add_what_every_level_starts_with();

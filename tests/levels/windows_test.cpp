@@ -1,0 +1,97 @@
+// The window of a press, against a level whose only way through is one jump.
+
+#include "solve/windows.hpp"
+#include "solve/shaky.hpp"
+#include "support/test_level.hpp"
+
+namespace brinco::game {
+namespace {
+
+using solve::Inputs;
+
+// Two cacti that the ball clears with a few frames to spare, and nowhere to land in between.
+constexpr std::string_view kCacti = R"(
+[[phrase]]
+name = "Cacti"
+beat = 4
+grid = '''
+.
+.
+.
+.
+.
+.
+.
+.
+^^
+'''
+)";
+constexpr int kBeats = 10;
+constexpr int kLatestPress = 120;
+
+/// One tap at `frame`, then nothing until the level is won or lost.
+Inputs tap_at(int frame) {
+  Inputs run(kBeats * TestLevel::kFramesPerBeat * 2);
+  run[frame].button = true;
+  return run;
+}
+
+bool wins(const solve::Course& course, const Inputs& run) {
+  solve::Attempt attempt = course.start();
+  for (std::size_t i = 0; attempt.running() && i < run.size(); ++i) course.advance(attempt, run[i]);
+  return attempt.won;
+}
+
+TEST(Windows, OfTheOnlyJumpAreTheFramesFromWhichItClearsTheRow) {
+  const TestLevel level(kCacti, kBeats);
+  const solve::Course course(level.content(), level.level());
+  std::vector<int> winning;
+  for (int frame = 0; frame < kLatestPress; ++frame) {
+    if (wins(course, tap_at(frame))) winning.push_back(frame);
+  }
+  ASSERT_GE(winning.size(), 3u);
+  ASSERT_EQ(winning.back() - winning.front() + 1, std::ssize(winning)) << "not one run of frames";
+
+  // Seen from each of its winning frames, the press has the same window.
+  for (const int frame : {winning.front(), winning[winning.size() / 2], winning.back()}) {
+    const Inputs run = tap_at(frame);
+    const std::vector<solve::Window> windows = solve::windows_of(course, run, {});
+    ASSERT_EQ(windows.size(), 2u) << "a press and its release";
+    EXPECT_EQ(windows[0].early, frame - winning.front()) << frame;
+    EXPECT_EQ(windows[0].late, winning.back() - frame) << frame;
+  }
+}
+
+TEST(Windows, LeaveRoomEitherSideOfAPressThatHadNone) {
+  const TestLevel level(kCacti, kBeats);
+  const solve::Course course(level.content(), level.level());
+  int first = 0;
+  while (!wins(course, tap_at(first))) ++first;
+
+  const Inputs moved = solve::with_room_to_stray(course, tap_at(first));
+  const std::vector<solve::Edge> edges = solve::edges_of(moved);
+  ASSERT_FALSE(edges.empty());
+  EXPECT_TRUE(edges[0].press);
+  EXPECT_EQ(edges[0].frame, first + 2);
+  EXPECT_TRUE(wins(course, moved));
+}
+
+// Following a run that presses at the very first frame that wins, shaky hands still aim for the
+// middle of the window, and so lose only where they stray past its edges.
+TEST(ShakyHands, AimForTheMiddleOfEachWindow) {
+  const TestLevel level(kCacti, kBeats);
+  const solve::Course course(level.content(), level.level());
+  int first = 0;
+  while (!wins(course, tap_at(first))) ++first;
+  const solve::Window window = solve::windows_of(course, tap_at(first), {})[0];
+  ASSERT_GE(window.width(), 3);
+
+  EXPECT_EQ(solve::shaky_wins(course, tap_at(first), {1, 40}).share_won, 1);
+  const solve::ShakyResult wild = solve::shaky_wins(course, tap_at(first), {window.width(), 40});
+  EXPECT_LT(wild.share_won, 1);
+  ASSERT_EQ(wild.losses.size(), 1u) << "all at the cacti";
+  EXPECT_EQ(wild.losses[0].second, std::lround((1 - wild.share_won) * 40));
+}
+
+}  // namespace
+}  // namespace brinco::game

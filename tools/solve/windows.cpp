@@ -1,0 +1,135 @@
+#include "solve/windows.hpp"
+
+#include <algorithm>
+
+#include "solve/parallel.hpp"
+#include "solve/search.hpp"
+
+namespace brinco::solve {
+namespace {
+
+/// Frames either way that a person's press or release may stray from where it is meant.
+constexpr int kRoomToStray = 2;
+
+bool survives(const Attempt& attempt, int horizon) {
+  return attempt.won || (!attempt.dead && attempt.frame >= horizon);
+}
+
+/// Whether the edge can come at `at` and the level still be won.
+bool holds_at(const Course& course, const Attempt& from, const Inputs& plan, Edge edge, int at,
+              int horizon) {
+  return move_edge(course, from, plan, edge, at, horizon).has_value();
+}
+
+}  // namespace
+
+std::vector<Edge> edges_of(const Inputs& run) {
+  std::vector<Edge> edges;
+  bool down = false;
+  for (int frame = 0; std::cmp_less(frame, run.size()); ++frame) {
+    if (run[frame].button == down) continue;
+    down = run[frame].button;
+    edges.push_back({frame, down});
+  }
+  return edges;
+}
+
+std::optional<Inputs> move_edge(const Course& course, const Attempt& from, const Inputs& plan,
+                                Edge edge, int at, int horizon, bool may_replan) {
+  const Input before = from.input;
+  const Input after = plan[edge.frame];
+  const int end = horizon == std::numeric_limits<int>::max() ? horizon : at + 1 + horizon;
+
+  Attempt attempt = from;
+  Inputs inputs;
+  const auto play = [&](const Input& input) {
+    course.advance(attempt, input);
+    inputs.push_back(input);
+  };
+  while (attempt.running() && attempt.frame < at) play(before);
+  if (attempt.running()) play(after);
+  if (!attempt.running()) return attempt.won ? std::optional(inputs) : std::nullopt;
+
+  // The rest of the plan, the button held as the edge left it until the plan's own edge frame.
+  Attempt planned = attempt;
+  Inputs rest = inputs;
+  for (int frame = planned.frame; planned.running() && frame < std::ssize(plan) && frame < end;
+       frame = planned.frame) {
+    const Input& input = frame <= edge.frame ? after : plan[frame];
+    course.advance(planned, input);
+    rest.push_back(input);
+  }
+  if (survives(planned, end)) return rest;
+  if (!may_replan) return std::nullopt;
+
+  // A correction must not hang on one frame either: it has to work whichever frames of the
+  // clock the player's next moves fall on. The first phase tried may act at once.
+  const int k = course.level().steadiness;
+  Inputs replanned;
+  for (int phase = attempt.frame; phase < attempt.frame + k; ++phase) {
+    const Outcome outcome = find_any_run(course, attempt, {k, phase % k}, end);
+    if (!survives(outcome.last, end)) return std::nullopt;
+    if (replanned.empty()) replanned = outcome.inputs;
+  }
+  inputs.insert(inputs.end(), replanned.begin(), replanned.end());
+  return inputs;
+}
+
+Window window_of(const Course& course, const Attempt& from, const Inputs& plan, Edge edge,
+                 int earliest, const Replanning& replanning) {
+  Window window;
+  const auto holds = [&](int at) {
+    return holds_at(course, from, plan, edge, at, replanning.horizon);
+  };
+  while (window.early < replanning.reach && edge.frame - window.early - 1 >= earliest &&
+         holds(edge.frame - window.early - 1)) {
+    ++window.early;
+  }
+  while (window.late < replanning.reach && holds(edge.frame + window.late + 1)) ++window.late;
+  return window;
+}
+
+std::vector<Window> windows_of(const Course& course, const Inputs& run,
+                               const Replanning& replanning) {
+  const std::vector<Edge> edges = edges_of(run);
+  std::vector<int> earliest;
+  std::vector<Attempt> starts;
+  Attempt attempt = course.start();
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    earliest.push_back(i == 0 ? 0 : edges[i - 1].frame + 1);
+    const int from = std::max(earliest.back(), edges[i].frame - replanning.reach);
+    while (attempt.frame < from) course.advance(attempt, run[attempt.frame]);
+    starts.push_back(attempt);
+  }
+  std::vector<Window> windows(edges.size());
+  for_each_index(edges.size(), [&](std::size_t i) {
+    windows[i] = window_of(course, starts[i], run, edges[i], earliest[i], replanning);
+  });
+  return windows;
+}
+
+Inputs with_room_to_stray(const Course& course, Inputs run) {
+  const Replanning replanning;
+  for (std::size_t i = 0;; ++i) {
+    const std::vector<Edge> edges = edges_of(run);
+    if (i >= edges.size()) return run;
+    const Edge edge = edges[i];
+    const int earliest = i == 0 ? 0 : edges[i - 1].frame + 1;
+    const Attempt from = course.follow(run, std::max(earliest, edge.frame - replanning.reach));
+    const Window window = window_of(course, from, run, edge, earliest, replanning);
+    const int room = std::min(kRoomToStray, (window.width() - 1) / 2);
+    const int at =
+        std::clamp(edge.frame, edge.frame - window.early + room, edge.frame + window.late - room);
+    // Nearest the target first. Only a move that keeps the rest of the run is taken, so that a
+    // move never loses the run its music.
+    for (int step = at; step != edge.frame; step += at < edge.frame ? 1 : -1) {
+      const auto rest = move_edge(course, from, run, edge, step, replanning.horizon, false);
+      if (!rest) continue;
+      run.resize(from.frame);
+      run.insert(run.end(), rest->begin(), rest->end());
+      break;
+    }
+  }
+}
+
+}  // namespace brinco::solve
