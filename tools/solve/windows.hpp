@@ -50,8 +50,8 @@ Inputs with_room_to_stray(const Course& course, Inputs run);
 
 /// Plays `plan` on from `from` with the edge at `edge` moved to frame `at`. It holds the button
 /// as it was until then, keeps to the rest of the plan if that still wins, and else, if it may,
-/// re-plans at the level's steadiness, which must win in each of its phases. The inputs returned replace the plan from `from` on; none
-/// if it loses.
+/// re-plans at the level's steadiness, which must win in each of its phases. The inputs returned
+/// replace the plan from `from` on; none if it loses.
 std::optional<Inputs> move_edge(const Course& course, const Attempt& from, const Inputs& plan,
                                 Edge edge, int at, int horizon, bool may_replan = true);
 
