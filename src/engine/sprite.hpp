@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/shape.hpp"
 
 namespace brinco::engine {
+
+/// Ends the name of a sprite's faded twin.
+inline constexpr std::string_view kFadedSuffix = "_FADED";
 
 /// How a sprite's pictures are made. Only the bake and the renderer care.
 struct Artwork {
@@ -20,6 +24,8 @@ struct Artwork {
   bool tile = false;
   /// Drawn upside down, about the origin.
   bool flip = false;
+  /// Baked as scenery: paler, and without the outline of what is solid or deadly.
+  bool faded = false;
 };
 
 /// All that the simulation knows of a picture. No image is needed to have it.

@@ -118,6 +118,18 @@ void read_borrowed(const Entry& entry, const Value& like, std::vector<Sprite>& s
   }
 }
 
+/// Each sprite from `first` on gets a twin with a texture of its own, baked as scenery.
+void add_faded_twins(std::vector<Sprite>& sprites, std::size_t first) {
+  const std::size_t end = sprites.size();
+  for (std::size_t i = first; i < end; ++i) {
+    Sprite twin = sprites[i];
+    twin.name += kFadedSuffix;
+    twin.artwork.texture = twin.name;
+    twin.artwork.faded = true;
+    sprites.push_back(std::move(twin));
+  }
+}
+
 }  // namespace
 
 bool spell_out(const std::string& pattern, std::vector<std::string>& names) {
@@ -144,17 +156,19 @@ bool spell_out(const std::string& pattern, std::vector<std::string>& names) {
 std::vector<Sprite> read_sprite_manifest(const std::filesystem::path& path) {
   const DataFile file(path);
   file.root().allow_keys({"sprite", "size", "origin", "frames", "hold", "scale", "density", "box",
-                          "ellipse", "polygon", "tile"});
+                          "ellipse", "polygon", "tile", "faded"});
   std::vector<Sprite> sprites;
   for (const Value& own : file.root().items_of("sprite")) {
     own.allow_keys({"name", "element", "size", "origin", "frames", "hold", "scale", "density",
-                    "box", "ellipse", "polygon", "tile", "like", "flip", "blank"});
+                    "box", "ellipse", "polygon", "tile", "like", "flip", "blank", "faded"});
     const Entry entry{own, file.root()};
+    const std::size_t first = sprites.size();
     if (const auto like = own.find("like")) {
       read_borrowed(entry, *like, sprites);
     } else {
       read_drawn(entry, sprites);
     }
+    if (entry.flag("faded")) add_faded_twins(sprites, first);
   }
   for (Sprite& sprite : sprites) sprite.sheet = path.stem().string();
   return sprites;

@@ -23,12 +23,12 @@ class ArtBaking : public testing::Test {
   }
 
   /// Bakes the element A into pictures of four by one texels.
-  RenderedSprite bake(const std::string& body, int pictures = 1) const {
+  RenderedSprite bake(const std::string& body, int pictures = 1, bool faded = false) const {
     write_svg("sub/sheet.svg", body);
     return render(Sheet(folder_.path() / "sub/sheet.svg"),
                   {.name = "A",
                    .pictures = pictures,
-                   .artwork = {.elements = {"A"}, .window = {0, 0, 4, 1}}});
+                   .artwork = {.elements = {"A"}, .window = {0, 0, 4, 1}, .faded = faded}});
   }
 
   static std::vector<std::uint32_t> texels(const Surface& picture) {
@@ -61,6 +61,14 @@ TEST_F(ArtBaking, AnimationsAreSampledAlongTheirCourseAndOverruleStyles) {
                                     4);
   EXPECT_THAT(texels(baked.pictures[0]), testing::ElementsAre(0, kRed, 0, 0));
   EXPECT_THAT(texels(baked.pictures[2]), testing::ElementsAre(0, 0, 0, kBlue));
+}
+
+TEST_F(ArtBaking, AFadedTwinIsStyledAsFadedDownToThePartsThatItUses) {
+  const std::string body = R"svg(<style>.red { fill: #f00 } .faded .red { fill: #00f }</style>
+      <rect id="part" class="red" width="1" height="1"/>
+      <g id="A"><rect class="red" width="1" height="1"/><use href="#part" x="2"/></g>)svg";
+  EXPECT_THAT(texels(bake(body).pictures[0]), testing::ElementsAre(kRed, 0, kRed, 0));
+  EXPECT_THAT(texels(bake(body, 1, true).pictures[0]), testing::ElementsAre(kBlue, 0, kBlue, 0));
 }
 
 TEST_F(ArtBaking, AFaultySheetIsRefusedWithItsFault) {

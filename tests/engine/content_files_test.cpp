@@ -49,14 +49,19 @@ hold = 2
 name = "DOWN"
 like = "UP_09"
 flip = true
+faded = true
 )"));
-  ASSERT_EQ(sprites.size(), 3U);
+  ASSERT_EQ(sprites.size(), 4U);
   EXPECT_EQ(sprites[1].name, "UP_10");
   EXPECT_EQ(sprites[1].frames(), 6);
   EXPECT_EQ(sprites[1].bounds, (Box{-5, -20, 5, 0}));
   EXPECT_EQ(sprites[1].shape.bounds(), (Box{-2, -15, 2, 0}));
   EXPECT_EQ(sprites[2].shape.bounds(), (Box{-2, 0, 2, 15}));
   EXPECT_EQ(sprites[2].artwork.texture, "UP_09");
+  EXPECT_EQ(sprites[3].name, "DOWN_FADED");
+  EXPECT_EQ(sprites[3].artwork.texture, "DOWN_FADED");
+  EXPECT_TRUE(sprites[3].artwork.faded && sprites[3].artwork.flip);
+  EXPECT_EQ(sprites[3].shape.bounds(), sprites[2].shape.bounds());
 }
 
 TEST_F(ContentFiles, NameAMistakeInARoomByFileAndLine) {

@@ -5,6 +5,7 @@
 #include "game/common/level_table.hpp"
 #include "game/common/vehicle_table.hpp"
 #include "solve/fairness.hpp"
+#include "solve/props.hpp"
 #include "solve/runs.hpp"
 #include "support/play.hpp"
 
@@ -61,6 +62,11 @@ TEST_P(EveryRoom, GivesEveryPressAndReleaseTheWindowItsLevelAsks) {
 
 TEST_P(EveryRoom, NeverLetsRandomPlayLoseItsWay) {
   const auto [passed, text] = solve::check_random_play(course_, run_, 200);
+  EXPECT_TRUE(passed) << text;
+}
+
+TEST_P(EveryRoom, ShowsNoOutlinedPropInTheWayOfItsRun) {
+  const auto [passed, text] = solve::check_props(course_, run_);
   EXPECT_TRUE(passed) << text;
 }
 

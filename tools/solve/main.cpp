@@ -6,6 +6,7 @@
 #include "game/game.hpp"
 #include "platform/asset_folder.hpp"
 #include "solve/fairness.hpp"
+#include "solve/props.hpp"
 #include "solve/runs.hpp"
 #include "solve/shaky.hpp"
 #include "solve/strip.hpp"
@@ -93,6 +94,7 @@ bool prove(const Course& course, const Inputs& run) {
   passed &= tell(check_mindless_play(course));
   passed &= tell(check_random_play(course, run, kRandomAttempts));
   passed &= tell(check_restores(course, run));
+  passed &= tell(check_props(course, run));
   for (const Verdict& verdict : check_every_way(course, run)) passed &= tell(verdict);
   return tell(coins.get()) && passed;
 }

@@ -44,7 +44,8 @@ std::vector<Surface> render_pictures(const Sheet& sheet, const engine::Sprite& s
   std::vector<Surface> pictures;
   for (int i = 0; i < sprite.pictures; ++i) {
     const double time = animated ? static_cast<double>(i) / sprite.pictures : 0;
-    const std::string svg = sheet.picture(artwork.elements[animated ? 0 : i], artwork.window, time);
+    const std::string svg =
+        sheet.picture(artwork.elements[animated ? 0 : i], artwork.window, time, artwork.faded);
     pictures.push_back(render_svg(svg, layout.picture(i).width, layout.picture(i).height));
   }
   if (std::ranges::all_of(pictures, is_empty)) throw std::runtime_error("it comes out empty");

@@ -153,8 +153,8 @@ void Sheet::copy_referred(pugi::xml_node from, pugi::xml_node defs,
   }
 }
 
-std::string Sheet::picture(const std::string& element, const engine::Box& window,
-                           double time) const {
+std::string Sheet::picture(const std::string& element, const engine::Box& window, double time,
+                           bool faded) const {
   pugi::xml_document document;
   pugi::xml_node root = document.append_child("svg");
   for (const auto attribute : documents_.at(path_).child("svg").attributes()) {
@@ -168,9 +168,15 @@ std::string Sheet::picture(const std::string& element, const engine::Box& window
       root, "viewBox",
       fmt::format("{} {} {} {}", window.left, window.top, window.size().x, window.size().y));
   root.append_child("style").text() = style_.c_str();
-  root.append_copy(find(element));
+  // The parts that the element uses go inside the group too, so that a style can reach them.
+  pugi::xml_node shown = root;
+  if (faded) {
+    shown = root.append_child("g");
+    set_attribute(shown, "class", "faded");
+  }
+  shown.append_copy(find(element));
   std::set<pugi::xml_node> copied;
-  copy_referred(root, root.append_child("defs"), copied);
+  copy_referred(root, shown.append_child("defs"), copied);
   freeze_animations(root, time);
 
   std::ostringstream text;

@@ -18,7 +18,9 @@ class Sheet {
   explicit Sheet(const std::filesystem::path& path);
 
   /// A self-contained, still SVG document that shows `window` of one element at `time` (0 to 1).
-  std::string picture(const std::string& element, const engine::Box& window, double time) const;
+  /// A faded one holds it all in a group of the class `faded`, which the sheet's style dresses.
+  std::string picture(const std::string& element, const engine::Box& window, double time,
+                      bool faded) const;
 
   /// Every file that was read.
   const std::set<std::filesystem::path>& sources() const { return sources_; }
