@@ -55,7 +55,9 @@ void bake(const Job& job) {
     if (!job.svg.empty()) {
       const fs::path path = job.svg / (sprite.name + ".svg");
       std::ofstream file(path);
-      file << sheet.picture(sprite.artwork.elements.front(), sprite.artwork.window, 0) << '\n';
+      file << sheet.picture(sprite.artwork.elements.front(), sprite.artwork.window, 0,
+                            sprite.artwork.faded)
+           << '\n';
       if (!file) throw std::runtime_error("cannot write " + path.string());
     }
     RenderedSprite rendered = render(sheet, sprite);
