@@ -1,5 +1,6 @@
 // The real levels and their committed winning runs. The searches behind them are brinco-solve's.
 
+#include <fstream>
 #include <set>
 
 #include "game/common/level_table.hpp"
@@ -68,6 +69,24 @@ TEST_P(EveryRoom, NeverLetsRandomPlayLoseItsWay) {
 TEST_P(EveryRoom, ShowsNoOutlinedPropInTheWayOfItsRun) {
   const auto [passed, text] = solve::check_props(course_, run_);
   EXPECT_TRUE(passed) << text;
+}
+
+// A room entered from a menu finds the pointer where the last click left it, so a run that steers
+// must say where the pointer stands before it is first needed.
+TEST(WinningRuns, SayWhereThePointerStartsWhenTheySteer) {
+  Inputs tapping(2);
+  tapping[1].button = true;
+  Inputs steering = tapping;
+  steering.push_back({{445, 25}, true});
+  const std::vector<std::pair<Inputs, std::string>> cases{
+      {tapping, "tick 1\ndown\ntick 1\n"},
+      {steering, "pointer 0 0\ntick 1\ndown\ntick 1\npointer 445 25\ntick 1\n"}};
+  const std::filesystem::path folder = testing::TempDir();
+  for (const auto& [run, text] : cases) {
+    solve::write_run(folder, "RUN", run);
+    std::ifstream file(folder / "RUN.replay");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), text);
+  }
 }
 
 std::string room_name(const testing::TestParamInfo<std::string>& info) {

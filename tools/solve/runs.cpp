@@ -1,5 +1,6 @@
 #include "solve/runs.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -99,9 +100,13 @@ std::vector<int> checkpoint_frames(const Course& course, const Inputs& run) {
 void write_run(const std::filesystem::path& folder, const std::string& room, const Inputs& run) {
   std::ofstream out(file_of(folder, room));
   Input last;
+  // A room entered from a menu finds the pointer where the last click left it, so a run that
+  // steers by it says where it stands from the first frame.
+  bool place_pointer =
+      std::ranges::any_of(run, [&](const Input& input) { return input.pointer != last.pointer; });
   int ticks = 0;
   for (const Input& input : run) {
-    const bool moved = input.pointer != last.pointer;
+    const bool moved = std::exchange(place_pointer, false) || input.pointer != last.pointer;
     if (ticks > 0 && (moved || input.button != last.button)) {
       out << "tick " << std::exchange(ticks, 0) << '\n';
     }
