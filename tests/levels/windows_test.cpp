@@ -1,7 +1,9 @@
 // The window of a press, against a level whose only way through is one jump.
 
-#include "solve/windows.hpp"
+#include <cmath>
+
 #include "solve/shaky.hpp"
+#include "solve/windows.hpp"
 #include "support/test_level.hpp"
 
 namespace brinco::game {
@@ -25,6 +27,25 @@ grid = '''
 .
 ^^
 '''
+)";
+// The same cacti three fifths of a cell later, so that the middle of the jump's window falls
+// between two half-beats.
+constexpr std::string_view kLaterCacti = R"(
+[[phrase]]
+name = "Cacti"
+beat = 4
+grid = '''
+.
+.
+.
+.
+.
+.
+.
+.
+.
+'''
+place = [{ kind = "O_ENE_01", column = [0.6, 1.6], row = 8 }]
 )";
 constexpr int kBeats = 10;
 constexpr int kLatestPress = 120;
@@ -73,6 +94,23 @@ TEST(Windows, LeaveRoomEitherSideOfAPressThatHadNone) {
   ASSERT_FALSE(edges.empty());
   EXPECT_TRUE(edges[0].press);
   EXPECT_EQ(edges[0].frame, first + 2);
+  EXPECT_TRUE(wins(course, moved));
+}
+
+// A tap within a frame of a half-beat moves no further than the beat allows, so that room to
+// stray never costs a run its music.
+TEST(Windows, LeaveRoomOnlyWhereATapKeepsToItsBeat) {
+  const TestLevel level(kLaterCacti, kBeats);
+  const solve::Course course(level.content(), level.level());
+  int first = 0;
+  while (!wins(course, tap_at(first))) ++first;
+  const auto on_beat = [](int frame) {
+    return std::abs(std::remainder(frame, TestLevel::kFramesPerBeat / 2.0)) <= 1;
+  };
+  ASSERT_TRUE(on_beat(first) && on_beat(first + 1) && !on_beat(first + 2));
+
+  const Inputs moved = solve::with_room_to_stray(course, tap_at(first));
+  EXPECT_EQ(solve::edges_of(moved)[0].frame, first + 1);
   EXPECT_TRUE(wins(course, moved));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "solve/moves.hpp"
 #include "solve/parallel.hpp"
 #include "solve/search.hpp"
 
@@ -19,6 +20,17 @@ bool survives(const Attempt& attempt, int horizon) {
 bool holds_at(const Course& course, const Attempt& from, const Inputs& plan, Edge edge, int at,
               int horizon) {
   return move_edge(course, from, plan, edge, at, horizon).has_value();
+}
+
+/// Whether a press may move from its frame to `at` and keep the music: a tap within a frame of a
+/// beat or half-beat stays so. `pressing` is the attempt as the press comes.
+bool keeps_beat(const Course& course, const Attempt& pressing, Edge edge, int at) {
+  const Instance* vehicle = pressing.vehicle();
+  if (!edge.press || !vehicle || !is_tapped(vehicle->kind)) return true;
+  const auto on_beat = [&](int frame) {
+    return std::abs(frames_off_beat(frame, course.level().frames_per_beat)) <= 1;
+  };
+  return on_beat(at) || !on_beat(edge.frame);
 }
 
 }  // namespace
@@ -126,9 +138,12 @@ Inputs with_room_to_stray(const Course& course, Inputs run) {
     const int room = std::min(kRoomToStray, (window.width() - 1) / 2);
     const int at =
         std::clamp(edge.frame, edge.frame - window.early + room, edge.frame + window.late - room);
-    // Nearest the target first. Only a move that keeps the rest of the run is taken, so that a
-    // move never loses the run its music.
+    Attempt pressing = from;
+    while (pressing.frame < edge.frame) course.advance(pressing, run[pressing.frame]);
+    // Nearest the target first. Only a move that keeps the beat and the rest of the run is taken,
+    // so that a move never loses the run its music.
     for (int step = at; step != edge.frame; step += at < edge.frame ? 1 : -1) {
+      if (!keeps_beat(course, pressing, edge, step)) continue;
       const auto rest =
           move_edge(course, from, run, edge, step, replanning.horizon, Correction::kNone);
       if (!rest) continue;

@@ -1,0 +1,86 @@
+"""Plays a winning run in the game's window, through one xdotool that reads its commands as they come.
+
+The pointer stands on a level's card. The level's first frame runs before its textures are loaded,
+and the game's frame clock starts once they are, as its first picture is shown: each edge is sent
+just before the frame that must see it is due.
+Usage: play_run.py RUN WINDOW_ID"""
+import ctypes
+import subprocess
+import sys
+import time
+
+FRAMES_PER_SECOND = 30
+# Before its frame is due, so that the loop that ticks that frame finds the edge waiting.
+LEAD_SECONDS = 0.008
+PATIENCE_SECONDS = 10
+
+_x11 = ctypes.CDLL("libX11.so.6")
+_x11.XOpenDisplay.restype = ctypes.c_void_p
+_x11.XDefaultRootWindow.restype = ctypes.c_ulong
+_x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+_x11.XGetImage.restype = ctypes.c_void_p
+_x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                           ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+_x11.XGetPixel.restype = ctypes.c_ulong
+_x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+_x11.XDestroyImage.argtypes = [ctypes.c_void_p]
+_display = ctypes.c_void_p(_x11.XOpenDisplay(None))
+_root = _x11.XDefaultRootWindow(_display)
+_ALL_PLANES, _Z_PIXMAP = 0xFFFFFFFF, 2
+
+
+def strip(x, y, width):
+    """Every eighth pixel of a row of the screen."""
+    image = _x11.XGetImage(_display, _root, x, y, width, 1, _ALL_PLANES, _Z_PIXMAP)
+    pixels = tuple(_x11.XGetPixel(image, i, 0) for i in range(0, width, 8))
+    _x11.XDestroyImage(image)
+    return pixels
+
+
+def edges_of(run):
+    """(frames before it, "down" or "up") for each edge of a replay script without a pointer."""
+    frame, edges = 0, []
+    for line in open(run):
+        word = line.split("#")[0].split()
+        if not word:
+            continue
+        if word[0] == "tick":
+            frame += int(word[1]) if len(word) > 1 else 1
+        elif word[0] in ("down", "up"):
+            edges.append((frame, word[0]))
+        else:
+            sys.exit(f"{run}: '{word[0]}' cannot be played by the button alone")
+    return edges, frame
+
+
+def main():
+    run, window = sys.argv[1], sys.argv[2]
+    edges, length = edges_of(run)
+    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                           capture_output=True, text=True, check=True).stdout
+    geometry = dict(line.split("=") for line in shell.split())
+    x, y, width, height = (int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+    # Low in the window, where the menu stands still and the level's floor is drawn.
+    row = (x + 8, y + height * 9 // 10, width - 16)
+
+    xdotool = subprocess.Popen(["xdotool", "-"], stdin=subprocess.PIPE, text=True, bufsize=1)
+    menu = strip(*row)
+    print("mousedown 1\nsleep 0.05\nmouseup 1", file=xdotool.stdin, flush=True)
+    clicked = time.perf_counter()
+    while strip(*row) == menu:
+        if time.perf_counter() - clicked > PATIENCE_SECONDS:
+            sys.exit("the level never showed")
+    shown = time.perf_counter()
+    for frames_before, what in edges:
+        due = shown + frames_before / FRAMES_PER_SECOND - LEAD_SECONDS
+        while time.perf_counter() < due - 0.002:
+            time.sleep(0.0005)
+        while time.perf_counter() < due:
+            pass
+        print(f"mouse{what} 1", file=xdotool.stdin, flush=True)
+    xdotool.stdin.close()
+    xdotool.wait()
+    time.sleep(max(0, shown + length / FRAMES_PER_SECOND - time.perf_counter()))
+
+
+main()
