@@ -140,8 +140,17 @@ bool is_tapped(KindId vehicle) {
   return std::ranges::count(kTapped, vehicle) > 0;
 }
 
+bool has_tapping_vehicle(const Attempt& attempt) {
+  const Instance* vehicle = attempt.vehicle();
+  return vehicle && is_tapped(vehicle->kind);
+}
+
 double frames_off_beat(int frames_elapsed, int frames_per_beat) {
   return std::remainder(frames_elapsed, frames_per_beat / 2.0);
+}
+
+bool is_on_beat(int frames_elapsed, int frames_per_beat) {
+  return std::abs(frames_off_beat(frames_elapsed, frames_per_beat)) <= 1;
 }
 
 }  // namespace brinco::solve

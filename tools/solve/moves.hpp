@@ -21,8 +21,12 @@ std::uint64_t fingerprint(const Attempt& attempt, Grain grain);
 
 /// Whether the vehicle is played by taps, which a level is to place on the music.
 bool is_tapped(KindId vehicle);
+/// Whether the attempt has a vehicle, and one played by taps.
+bool has_tapping_vehicle(const Attempt& attempt);
 
 /// How many frames after the nearest beat or half-beat a press comes; negative if before it.
 double frames_off_beat(int frames_elapsed, int frames_per_beat);
+/// Within a frame of a beat or half-beat.
+bool is_on_beat(int frames_elapsed, int frames_per_beat);
 
 }  // namespace brinco::solve

@@ -18,11 +18,6 @@ constexpr double kOffBeatCost = 30;
 /// For each frame. Holding through a row of hops costs more than tapping each of them.
 constexpr double kHoldCost = 0.2;
 
-bool has_tapping_vehicle(const Attempt& attempt) {
-  const Instance* vehicle = attempt.vehicle();
-  return vehicle && is_tapped(vehicle->kind);
-}
-
 double press_cost(const Attempt& before, int frames_per_beat) {
   if (!has_tapping_vehicle(before)) return kPressCost;
   const double off = frames_off_beat(before.frame, frames_per_beat);
@@ -55,9 +50,8 @@ std::vector<Press> presses_of(const Course& course, const Inputs& run) {
   Attempt attempt = course.start();
   for (const Input& input : run) {
     if (input.button && !attempt.input.button) {
-      const double off = frames_off_beat(attempt.frame, course.level().frames_per_beat);
-      presses.push_back(
-          {attempt.frame, attempt.x(), has_tapping_vehicle(attempt), std::abs(off) <= 1});
+      presses.push_back({attempt.frame, attempt.x(), has_tapping_vehicle(attempt),
+                         is_on_beat(attempt.frame, course.level().frames_per_beat)});
     }
     course.advance(attempt, input);
   }

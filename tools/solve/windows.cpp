@@ -25,12 +25,9 @@ bool holds_at(const Course& course, const Attempt& from, const Inputs& plan, Edg
 /// Whether a press may move from its frame to `at` and keep the music: a tap within a frame of a
 /// beat or half-beat stays so. `pressing` is the attempt as the press comes.
 bool keeps_beat(const Course& course, const Attempt& pressing, Edge edge, int at) {
-  const Instance* vehicle = pressing.vehicle();
-  if (!edge.press || !vehicle || !is_tapped(vehicle->kind)) return true;
-  const auto on_beat = [&](int frame) {
-    return std::abs(frames_off_beat(frame, course.level().frames_per_beat)) <= 1;
-  };
-  return on_beat(at) || !on_beat(edge.frame);
+  if (!edge.press || !has_tapping_vehicle(pressing)) return true;
+  const int per_beat = course.level().frames_per_beat;
+  return is_on_beat(at, per_beat) || !is_on_beat(edge.frame, per_beat);
 }
 
 }  // namespace
