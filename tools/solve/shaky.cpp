@@ -38,9 +38,14 @@ Attempt play_with_shaking(const Course& course, Inputs plan, int shake, Random r
     const int aim = edge->frame + window.middle();
     const int off = static_cast<int>(std::floor(random.uniform(-shake, shake + 1)));
     const int at = std::max(aim + off, attempt.frame);
-    // The window looks a few seconds ahead, but where the player lands is played to the end.
-    const std::optional<Inputs> rest = move_edge(
-        course, attempt, plan, *edge, at, std::numeric_limits<int>::max(), Correction::kOnePhase);
+    // The window looks a few seconds ahead, but where the player lands is played to the end. It
+    // gets back on its plan where it can, since that was made with room for every edge; a new
+    // plan, the first that the search finds, has none.
+    std::optional<Inputs> rest = rejoin(course, attempt, plan, *edge, at);
+    if (!rest) {
+      rest = move_edge(course, attempt, plan, *edge, at, std::numeric_limits<int>::max(),
+                       Correction::kOnePhase);
+    }
     if (!rest) break;
     plan.resize(attempt.frame);
     plan.insert(plan.end(), rest->begin(), rest->end());

@@ -12,6 +12,12 @@ namespace {
 /// Frames either way that a person's press or release may stray from where it is meant.
 constexpr int kRoomToStray = 2;
 
+/// A player who gets back on its plan re-times each of its next few edges by a few frames, and
+/// all of them together by not much more.
+constexpr int kRetimedEdges = 3;
+constexpr int kRetimeReach = 3;
+constexpr int kMostRetiming = 4;
+
 bool survives(const Attempt& attempt, int horizon) {
   return attempt.won || (!attempt.dead && attempt.frame >= horizon);
 }
@@ -28,6 +34,43 @@ bool keeps_beat(const Course& course, const Attempt& pressing, Edge edge, int at
   if (!edge.press || !has_tapping_vehicle(pressing)) return true;
   const int per_beat = course.level().frames_per_beat;
   return is_on_beat(at, per_beat) || !is_on_beat(edge.frame, per_beat);
+}
+
+/// Every way of re-timing the next edges within those bounds, the smallest first.
+const std::vector<std::vector<int>>& retimings() {
+  static const std::vector<std::vector<int>> table = [] {
+    std::vector<std::vector<int>> all{{}};
+    for (int i = 0; i < kRetimedEdges; ++i) {
+      std::vector<std::vector<int>> longer;
+      for (const auto& shifts : all) {
+        for (int shift = -kRetimeReach; shift <= kRetimeReach; ++shift) {
+          longer.push_back(shifts);
+          longer.back().push_back(shift);
+        }
+      }
+      all = std::move(longer);
+    }
+    const auto total = [](const std::vector<int>& shifts) {
+      int sum = 0;
+      for (const int shift : shifts) sum += std::abs(shift);
+      return sum;
+    };
+    std::erase_if(all, [&](const auto& shifts) { return total(shifts) > kMostRetiming; });
+    std::ranges::stable_sort(all, std::less{}, total);
+    return all;
+  }();
+  return table;
+}
+
+/// The edges of `plan` after the one at `edge`: the next few, and the frame of the one after them.
+std::pair<std::vector<Edge>, int> edges_after(const Inputs& plan, Edge edge) {
+  std::vector<Edge> next;
+  for (int frame = edge.frame + 1; frame < std::ssize(plan); ++frame) {
+    if (plan[frame].button == plan[frame - 1].button) continue;
+    if (std::ssize(next) == kRetimedEdges) return {next, frame};
+    next.push_back({frame, plan[frame].button});
+  }
+  return {next, static_cast<int>(std::ssize(plan))};
 }
 
 }  // namespace
@@ -88,6 +131,39 @@ std::optional<Inputs> move_edge(const Course& course, const Attempt& from, const
   }
   inputs.insert(inputs.end(), replanned.begin(), replanned.end());
   return inputs;
+}
+
+std::optional<Inputs> rejoin(const Course& course, const Attempt& from, const Inputs& plan,
+                             Edge edge, int at) {
+  const auto [next, beyond] = edges_after(plan, edge);
+  for (const std::vector<int>& shifts : retimings()) {
+    // Each edge stays after the one before it and before the first that is not re-timed.
+    std::vector<Edge> landed{{at, edge.press}};
+    bool fits = true;
+    for (std::size_t i = 0; i < shifts.size(); ++i) {
+      if (i >= next.size()) {
+        fits = fits && shifts[i] == 0;
+        continue;
+      }
+      landed.push_back({next[i].frame + shifts[i], next[i].press});
+      fits = fits && landed.back().frame > landed[i].frame && landed.back().frame < beyond;
+    }
+    if (!fits) continue;
+
+    Inputs inputs(plan.begin() + from.frame, plan.end());
+    const int last = next.empty() ? at : std::max(next.back().frame, landed.back().frame);
+    bool down = from.input.button;
+    for (int frame = from.frame, i = 0; frame <= last && frame < std::ssize(plan); ++frame) {
+      while (i < std::ssize(landed) && landed[i].frame <= frame) down = landed[i++].press;
+      inputs[frame - from.frame].button = down;
+    }
+    Attempt attempt = from;
+    while (attempt.running() && attempt.frame < std::ssize(plan)) {
+      course.advance(attempt, inputs[attempt.frame - from.frame]);
+    }
+    if (attempt.won) return inputs;
+  }
+  return std::nullopt;
 }
 
 Window window_of(const Course& course, const Attempt& from, const Inputs& plan, Edge edge,

@@ -65,4 +65,10 @@ std::optional<Inputs> move_edge(const Course& course, const Attempt& from, const
                                 Edge edge, int at, int horizon,
                                 Correction correction = Correction::kEveryPhase);
 
+/// How a player who has landed the edge at `edge` of `plan` at frame `at` gets back on its plan:
+/// it re-times its next few presses and releases as little as lets it still win. The inputs
+/// returned replace the plan from `from` on; none if no such re-timing wins.
+std::optional<Inputs> rejoin(const Course& course, const Attempt& from, const Inputs& plan,
+                             Edge edge, int at);
+
 }  // namespace brinco::solve
