@@ -167,6 +167,28 @@ TEST(Rejoin, RetimesTheNextJumpAsLittleAsWins) {
   EXPECT_FALSE(rejoined(6)) << "further than a player corrects by";
 }
 
+// The last release of a plan, let go of early, leaves the button up from there on: nothing in
+// between falls back to the old plan's hold.
+TEST(Rejoin, KeepsAnEarlyLastReleaseUp) {
+  const TestLevel level(kCacti, kBeats);
+  const solve::Course course(level.content(), level.level());
+  int first = 0;
+  while (!wins(course, tap_at({first}))) ++first;
+  constexpr int kHeld = 6;
+  Inputs plan = tap_at({first});
+  for (int frame = first; frame < first + kHeld; ++frame) plan[frame].button = true;
+  ASSERT_TRUE(wins(course, plan));
+
+  const int let_go = first + 2;
+  const auto rest =
+      solve::rejoin(course, course.follow(plan, first + 1), plan, {first + kHeld, false}, let_go);
+  ASSERT_TRUE(rest);
+  std::ranges::copy(*rest, plan.begin() + first + 1);
+  const std::vector<solve::Edge> edges = solve::edges_of(plan);
+  ASSERT_EQ(edges.size(), 2u);
+  EXPECT_EQ(edges[1].frame, let_go);
+}
+
 // Following a run that presses at the very first frame that wins, shaky hands still aim for the
 // middle of the window, and so lose only where they stray past its edges.
 TEST(ShakyHands, AimForTheMiddleOfEachWindow) {

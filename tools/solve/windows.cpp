@@ -62,17 +62,6 @@ const std::vector<std::vector<int>>& retimings() {
   return table;
 }
 
-/// The edges of `plan` after the one at `edge`: the next few, and the frame of the one after them.
-std::pair<std::vector<Edge>, int> edges_after(const Inputs& plan, Edge edge) {
-  std::vector<Edge> next;
-  for (int frame = edge.frame + 1; frame < std::ssize(plan); ++frame) {
-    if (plan[frame].button == plan[frame - 1].button) continue;
-    if (std::ssize(next) == kRetimedEdges) return {next, frame};
-    next.push_back({frame, plan[frame].button});
-  }
-  return {next, static_cast<int>(std::ssize(plan))};
-}
-
 }  // namespace
 
 std::vector<Edge> edges_of(const Inputs& run) {
@@ -135,7 +124,12 @@ std::optional<Inputs> move_edge(const Course& course, const Attempt& from, const
 
 std::optional<Inputs> rejoin(const Course& course, const Attempt& from, const Inputs& plan,
                              Edge edge, int at) {
-  const auto [next, beyond] = edges_after(plan, edge);
+  const std::vector<Edge> edges = edges_of(plan);
+  const auto after = std::ranges::upper_bound(edges, edge.frame, {}, &Edge::frame);
+  const std::vector<Edge> next(
+      after, after + std::min<std::ptrdiff_t>(kRetimedEdges, edges.end() - after));
+  const int beyond =
+      after + std::ssize(next) == edges.end() ? std::ssize(plan) : after[std::ssize(next)].frame;
   for (const std::vector<int>& shifts : retimings()) {
     // Each edge stays after the one before it and before the first that is not re-timed.
     std::vector<Edge> landed{{at, edge.press}};
@@ -150,8 +144,11 @@ std::optional<Inputs> rejoin(const Course& course, const Attempt& from, const In
     }
     if (!fits) continue;
 
+    // Up to the later of each edge's old and new frame the button follows the edges as landed,
+    // and from there the plan again.
+    const int last =
+        std::max({edge.frame, landed.back().frame, next.empty() ? 0 : next.back().frame});
     Inputs inputs(plan.begin() + from.frame, plan.end());
-    const int last = next.empty() ? at : std::max(next.back().frame, landed.back().frame);
     bool down = from.input.button;
     for (int frame = from.frame, i = 0; frame <= last && frame < std::ssize(plan); ++frame) {
       while (i < std::ssize(landed) && landed[i].frame <= frame) down = landed[i++].press;
