@@ -1,0 +1,274 @@
+#include "solve/margins.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "solve/moves.hpp"
+#include "solve/parallel.hpp"
+
+namespace brinco::solve {
+namespace {
+
+/// A player who gets back on its plan re-times the next few edges that it sees coming, each by a
+/// few frames.
+constexpr int kRetimedEdges = 3;
+constexpr int kRetimeReach = 3;
+
+/// Frames either way that a person's press or release may stray from where it is meant.
+constexpr int kRoomToStray = 2;
+
+/// How many frames each of the next edges moves.
+using Retiming = std::array<int, kRetimedEdges>;
+
+int total(const Retiming& shifts) {
+  int sum = 0;
+  for (const int shift : shifts) sum += std::abs(shift);
+  return sum;
+}
+
+/// Every way of re-timing the next edges, the least in all first and, among equals, the nearer
+/// edges moved first.
+const std::vector<Retiming>& retimings() {
+  static const std::vector<Retiming> kAll = [] {
+    constexpr int kSpan = 2 * kRetimeReach + 1;
+    int count = 1;
+    for (int i = 0; i < kRetimedEdges; ++i) count *= kSpan;
+    std::vector<Retiming> all;
+    all.reserve(count);
+    for (int code = 0; code < count; ++code) {
+      Retiming shifts{};
+      for (int i = kRetimedEdges - 1, rest = code; i >= 0; --i, rest /= kSpan) {
+        shifts[i] = rest % kSpan - kRetimeReach;
+      }
+      all.push_back(shifts);
+    }
+    std::ranges::stable_sort(all, std::less{}, total);
+    return all;
+  }();
+  return kAll;
+}
+
+/// The edges of one correction: the one that was moved, then each re-timed one, all from the
+/// attempt's frame on; and the last frame up to which they, and not the plan, set the button.
+struct Landing {
+  std::vector<Edge> edges;
+  int last = 0;
+
+  /// The edges that have come by `frame`, which alone decide the button up to it.
+  std::span<const Edge> by(int frame) const {
+    return {edges.begin(), std::ranges::upper_bound(edges, frame, {}, &Edge::frame)};
+  }
+};
+
+/// A correction that was lost: it died in `frame`, which its landed edges decided alone.
+struct Loss {
+  int frame = 0;
+  std::vector<Edge> decided;
+};
+
+/// Whether a correction does just what a lost one did up to the frame in which it died, and so
+/// dies there too.
+bool repeats(const Landing& landing, const Loss& loss) {
+  const auto same = [](const Edge& a, const Edge& b) {
+    return a.frame == b.frame && a.press == b.press;
+  };
+  return loss.frame < landing.last && std::ranges::equal(landing.by(loss.frame), loss.decided, same);
+}
+
+/// A player who lands a press earlier than planned must have let go before it, and a release
+/// cannot come before its press: the first frame at which the edge at `index` may come.
+int earliest_frame(const std::vector<Edge>& edges, std::size_t index) {
+  return index == 0 ? 0 : edges[index - 1].frame + 1;
+}
+
+/// How far the edge can come on one side of its own frame, one frame at a time; `direction` is -1
+/// for earlier and 1 for later.
+void measure_side(const Course& course, const Attempt& from, const Inputs& run, Edge edge,
+                  int earliest, int reach, int direction, Margin& margin) {
+  int& frames = direction < 0 ? margin.early : margin.late;
+  std::optional<double>& loss = direction < 0 ? margin.early_loss : margin.late_loss;
+  while (frames < reach) {
+    const int at = edge.frame + direction * (frames + 1);
+    if (at < earliest) {
+      margin.early_stopped_by_edge = true;
+      return;
+    }
+    const Correction correction = correct(course, from, run, edge, at);
+    if (!correction.inputs) {
+      loss = correction.lost_at;
+      return;
+    }
+    ++frames;
+  }
+}
+
+Margin margin_of(const Course& course, const Attempt& from, const Inputs& run, Edge edge,
+                 int earliest, int reach) {
+  Margin margin;
+  measure_side(course, from, run, edge, earliest, reach, -1, margin);
+  measure_side(course, from, run, edge, earliest, reach, 1, margin);
+  return margin;
+}
+
+/// Whether a press may move from its frame to `at` and keep the music: a tap within a frame of a
+/// beat or half-beat stays so. `pressing` is the attempt as the press comes.
+bool keeps_beat(const Course& course, const Attempt& pressing, Edge edge, int at) {
+  if (!edge.press || !has_tapping_vehicle(pressing)) return true;
+  const int per_beat = course.level().frames_per_beat;
+  return is_on_beat(at, per_beat) || !is_on_beat(edge.frame, per_beat);
+}
+
+/// The fewer frames that the edge may stray on either side, counting an early side that ends at
+/// the edge before as wide enough.
+int room_of(const Margin& margin) {
+  return std::min(margin.early_stopped_by_edge ? kRoomToStray : margin.early, margin.late);
+}
+
+/// The moves tried for an edge that has too little room, the smallest first.
+constexpr std::array<int, 2 * kRoomToStray> kMoves = [] {
+  std::array<int, 2 * kRoomToStray> moves{};
+  for (int i = 0; i < kRoomToStray; ++i) {
+    moves[2 * i] = i + 1;
+    moves[2 * i + 1] = -(i + 1);
+  }
+  return moves;
+}();
+
+}  // namespace
+
+std::vector<Edge> edges_of(const Inputs& run) {
+  std::vector<Edge> edges;
+  bool down = false;
+  for (int frame = 0; std::cmp_less(frame, run.size()); ++frame) {
+    if (run[frame].button == down) continue;
+    down = run[frame].button;
+    edges.push_back({frame, down});
+  }
+  return edges;
+}
+
+Correction correct(const Course& course, const Attempt& from, const Inputs& plan, Edge edge,
+                   int at) {
+  const std::vector<Edge> edges = edges_of(plan);
+  const auto next = std::ranges::upper_bound(edges, edge.frame, {}, &Edge::frame);
+  const int count = static_cast<int>(std::min<std::ptrdiff_t>(kRetimedEdges, edges.end() - next));
+  const int beyond = next + count == edges.end() ? static_cast<int>(plan.size()) : next[count].frame;
+  const int planned_last = std::max(edge.frame, count == 0 ? 0 : next[count - 1].frame);
+
+  Correction correction;
+  int longest = -1;
+  std::vector<Loss> losses;
+  for (const Retiming& shifts : retimings()) {
+    // Each edge stays after the one before it and before the first that is not re-timed.
+    Landing landing{{{at, edge.press}}, 0};
+    bool fits = true;
+    for (int i = 0; i < kRetimedEdges && fits; ++i) {
+      if (i >= count) {
+        fits = shifts[i] == 0;
+        continue;
+      }
+      landing.edges.push_back({next[i].frame + shifts[i], next[i].press});
+      fits = landing.edges[i + 1].frame > landing.edges[i].frame &&
+             landing.edges[i + 1].frame < beyond;
+    }
+    // Up to the later of each edge's old and new frame the button follows the edges as landed,
+    // and from there the plan again.
+    landing.last = std::max(planned_last, landing.edges.back().frame);
+    if (!fits || std::ranges::any_of(losses, [&](const Loss& l) { return repeats(landing, l); })) {
+      continue;
+    }
+
+    Inputs inputs(plan.begin() + from.frame, plan.end());
+    bool down = from.input.button;
+    for (int frame = from.frame, i = 0; frame <= landing.last && frame < std::ssize(plan);
+         ++frame) {
+      while (i < std::ssize(landing.edges) && landing.edges[i].frame <= frame) {
+        down = landing.edges[i++].press;
+      }
+      inputs[frame - from.frame].button = down;
+    }
+    Attempt attempt = from;
+    while (attempt.running() && attempt.frame < std::ssize(plan)) {
+      course.advance(attempt, inputs[attempt.frame - from.frame]);
+    }
+    if (attempt.won) {
+      correction.inputs = std::move(inputs);
+      return correction;
+    }
+    // The frame counted is the one after the fatal one.
+    if (const int died = attempt.frame - 1; died < landing.last) {
+      const auto decided = landing.by(died);
+      losses.push_back({died, {decided.begin(), decided.end()}});
+    }
+    if (attempt.frame > longest) {
+      longest = attempt.frame;
+      correction.lost_at = attempt.x();
+    }
+  }
+  return correction;
+}
+
+std::string describe(const Course& course, const Inputs& run, Edge edge, const Margin& margin) {
+  std::string text = fmt::format("{} -{}{} +{} at {}", edge.press ? "press" : "release",
+                                 margin.early, margin.early_stopped_by_edge ? "|" : "",
+                                 margin.late, course.where(course.follow(run, edge.frame)));
+  for (const auto& [loss, side] : {std::pair(margin.early_loss, "earlier"),
+                                   std::pair(margin.late_loss, "later")}) {
+    if (loss) text += fmt::format("; a frame {} is lost at {}", side, course.where(*loss));
+  }
+  return text;
+}
+
+std::vector<Margin> margins_of(const Course& course, const Inputs& run, int reach) {
+  const std::vector<Edge> edges = edges_of(run);
+  std::vector<Attempt> starts;
+  Attempt attempt = course.start();
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const int from = std::max(earliest_frame(edges, i), edges[i].frame - reach);
+    while (attempt.frame < from) course.advance(attempt, run[attempt.frame]);
+    starts.push_back(attempt);
+  }
+  std::vector<Margin> margins(edges.size());
+  for_each_index(edges.size(), [&](std::size_t i) {
+    margins[i] = margin_of(course, starts[i], run, edges[i], earliest_frame(edges, i), reach);
+  });
+  return margins;
+}
+
+Inputs with_room_to_stray(const Course& course, Inputs run) {
+  for (std::size_t i = 0;; ++i) {
+    const std::vector<Edge> edges = edges_of(run);
+    if (i >= edges.size()) return run;
+    const Edge edge = edges[i];
+    const int earliest = earliest_frame(edges, i);
+    const int start = std::max(earliest, edge.frame - 2 * kRoomToStray);
+    const Attempt from = course.follow(run, start);
+    int best = room_of(margin_of(course, from, run, edge, earliest, kRoomToStray));
+    Attempt pressing = from;
+    while (pressing.frame < edge.frame) course.advance(pressing, run[pressing.frame]);
+    // Each move is judged by the margin that the edge then has; the smallest of the best is kept,
+    // and only one that keeps the beat, so that a move never loses the run its music.
+    std::optional<Inputs> moved;
+    for (const int move : kMoves) {
+      if (best == kRoomToStray) break;
+      const int at = edge.frame + move;
+      if (at < earliest || !keeps_beat(course, pressing, edge, at)) continue;
+      Correction correction = correct(course, from, run, edge, at);
+      if (!correction.inputs) continue;
+      Inputs tried(run.begin(), run.begin() + start);
+      tried.insert(tried.end(), correction.inputs->begin(), correction.inputs->end());
+      const Attempt tried_from = course.follow(tried, std::max(earliest, at - kRoomToStray));
+      const int room = room_of(
+          margin_of(course, tried_from, tried, {at, edge.press}, earliest, kRoomToStray));
+      if (room <= best) continue;
+      best = room;
+      moved = std::move(tried);
+    }
+    if (moved) run = std::move(*moved);
+  }
+}
+
+}  // namespace brinco::solve
