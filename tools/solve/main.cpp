@@ -66,13 +66,22 @@ void list_phrases(const Course& course, const Inputs& run) {
   }
 }
 
-/// Each edge of the run with its margin; a ! marks one narrower than the level allows.
+/// Each edge of the run with its margin, and then the narrowest; a ! marks one short of what the
+/// level asks.
 void list_margins(const Course& course, const Inputs& run) {
   const std::vector<Edge> edges = edges_of(run);
   const std::vector<Margin> margins = margins_of(course, run, kListedReach);
+  const auto room = [](const Margin& margin) {
+    return std::min(margin.early_stopped_by_edge ? kListedReach : margin.early, margin.late);
+  };
+  std::size_t narrowest = 0;
   for (std::size_t i = 0; i < edges.size(); ++i) {
     fmt::print("  {} {}\n", margins[i].holds(course.level().margin) ? " " : "!",
                describe(course, run, edges[i], margins[i]));
+    if (room(margins[i]) < room(margins[narrowest])) narrowest = i;
+  }
+  if (!edges.empty()) {
+    fmt::print("  the narrowest: {}\n", describe(course, run, edges[narrowest], margins[narrowest]));
   }
 }
 
