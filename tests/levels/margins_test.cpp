@@ -238,11 +238,18 @@ TEST_F(Correction, RetimesTheNextJumpAsLittleAsWins) {
 }
 
 // Only the next three edges are re-timed: with a tap in the air between the jumps, the second jump
-// is the fifth edge after the first, and only a correction from the air tap reaches it.
+// is the fifth edge after the first, and only a correction from the air tap reaches it. The second
+// jump is held, so that its release need not move with it.
 TEST_F(Correction, ReachesTheNextThreeEdgesAndNoFurther) {
   const int air_tap = first_ + 3;
-  ASSERT_TRUE(wins(course_, tap_at({first_, air_tap, second_})));
-  const Inputs plan = tap_at({first_, air_tap, second_ - 2});
+  constexpr int kHeld = 4;
+  const auto plan_with_second_at = [&](int second) {
+    Inputs plan = tap_at({first_, air_tap});
+    for (int frame = second; frame < second + kHeld; ++frame) plan[frame].button = true;
+    return plan;
+  };
+  ASSERT_TRUE(wins(course_, plan_with_second_at(second_)));
+  const Inputs plan = plan_with_second_at(second_ - 2);
   EXPECT_FALSE(corrected_at(plan, 0));
   const std::optional<Inputs> back = corrected_at(plan, 2);
   ASSERT_TRUE(back);
