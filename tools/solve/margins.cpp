@@ -17,8 +17,11 @@ namespace {
 constexpr int kRetimedEdges = 3;
 constexpr int kRetimeReach = 3;
 
-/// Frames either way that a person's press or release may stray from where it is meant.
-constexpr int kRoomToStray = 2;
+/// A run's edge is moved by up to this many frames, where it has to be, toward the middle of its
+/// margin, and the margin is judged this far on each side: a press or release with this much room
+/// either way has all that a hand needs.
+constexpr int kMostMove = kRetimeReach;
+constexpr int kRoomToStray = 4;
 
 /// How many frames each of the next edges moves.
 using Retiming = std::array<int, kRetimedEdges>;
@@ -179,9 +182,9 @@ int room_of(const Margin& margin) {
 }
 
 /// The moves tried for an edge that has too little room, the smallest first.
-constexpr std::array<int, 2 * kRoomToStray> kMoves = [] {
-  std::array<int, 2 * kRoomToStray> moves{};
-  for (int i = 0; i < kRoomToStray; ++i) {
+constexpr std::array<int, 2 * kMostMove> kMoves = [] {
+  std::array<int, 2 * kMostMove> moves{};
+  for (int i = 0; i < kMostMove; ++i) {
     moves[2 * i] = i + 1;
     moves[2 * i + 1] = -(i + 1);
   }
@@ -271,7 +274,7 @@ Inputs with_room_to_stray(const Course& course, Inputs run) {
     if (i >= edges.size()) return run;
     const Edge edge = edges[i];
     const int earliest = earliest_frame(edges, i);
-    const int start = std::max(earliest, edge.frame - 2 * kRoomToStray);
+    const int start = std::max(earliest, edge.frame - kMostMove - kRoomToStray);
     const Attempt from = course.follow(run, start);
     int best = room_of(margin_of(course, from, run, edge, earliest, kRoomToStray));
     Attempt pressing = from;
