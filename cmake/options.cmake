@@ -17,8 +17,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   string(APPEND CMAKE_CXX_FLAGS_SANITIZE " -Wno-maybe-uninitialized")
 endif()
 
-# Debian keeps games apart from other programs.
-set(BRINCO_INSTALL_GAMESDIR games CACHE PATH "Where the game is installed, under the prefix")
+# Debian keeps games apart from other programs. The game finds its assets by the way from its own
+# folder to the data folder, so this is a string, which CMake leaves relative, and not a path.
+set(BRINCO_INSTALL_GAMESDIR games CACHE STRING "Where the game is installed, relative to the prefix")
+if(IS_ABSOLUTE "${BRINCO_INSTALL_GAMESDIR}")
+  message(FATAL_ERROR "BRINCO_INSTALL_GAMESDIR is ${BRINCO_INSTALL_GAMESDIR}, but it has to be "
+                      "relative to the prefix, such as games or bin")
+endif()
 set(BRINCO_ASSET_DIR "${PROJECT_BINARY_DIR}/assets" CACHE PATH "Where the baked assets go")
 option(BRINCO_BAKE_ASSETS "Bake the art and sounds; otherwise another build has done so" ON)
 option(BUILD_TESTING "Build the tests" ON)

@@ -1,7 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "game/common/globals.hpp"
-#include "game/common/rooms.hpp"
+#include "game/common/level_table.hpp"
 #include "game/common/sprites.hpp"
 #include "game/game.hpp"
 #include "platform/application.hpp"
@@ -48,12 +48,20 @@ platform::Presentation presentation() {
                                             .close_button = game::sprite::AD_CLOSE};
               },
           .language = language_of,
-          // In room order the menus come before the levels, the lessons first among these.
           .at_rest =
               [](const engine::World& world) {
                 const std::optional<engine::RoomId> room = world.state().room;
-                return room && *room < game::room::N_HOWTOPLAY_00;
+                return room && !game::is_played(*room);
               }};
+}
+
+/// Each in a box of its own. A save that failed is not tried again, as the game has ended.
+void show_waiting(platform::Notices& notices, platform::Language language) {
+  using platform::Notice;
+  for (platform::Problem problem : notices.take()) {
+    if (problem.notice == Notice::kSaveFailed) problem.notice = Notice::kSaveLost;
+    platform::show(platform::message_box(problem, language));
+  }
 }
 
 void play(const std::shared_ptr<platform::Notices>& notices) {
@@ -69,12 +77,15 @@ void play(const std::shared_ptr<platform::Notices>& notices) {
   session.start();
   while (!session.world().has_run()) session.tick({});
 
+  std::optional<platform::Application> application;
+  // While the application stands, a second Ctrl-C cannot cut the last save short. What the window
+  // had no moment to show, such as a last save that failed, is shown once it has gone.
   const auto finish = [&] {
     session.finish();
     if (saves) saves->flush();
+    application.reset();
+    show_waiting(*notices, language_of(session.world()));
   };
-  // While the application stands, a second Ctrl-C cannot cut the last save short.
-  std::optional<platform::Application> application;
   try {
     application.emplace(session, assets, presentation(), notices);
     application->run();

@@ -11,6 +11,17 @@ namespace brinco::engine {
 /// Ends the name of a sprite's faded twin.
 inline constexpr std::string_view kFadedSuffix = "_FADED";
 
+/// How a blend colour acts on a sprite's pictures.
+enum class Glaze {
+  /// It multiplies them.
+  kMultiply,
+  /// It gives them its hue and lightness, while each part keeps the lightness that it has next to
+  /// the others in white. A plain multiply by pure red or blue would flatten the shading.
+  kKeepShading,
+  /// Only their white takes it; every other colour stays as painted.
+  kWhiteOnly,
+};
+
 /// How a sprite's pictures are made. Only the bake and the renderer care.
 struct Artwork {
   /// The sprite whose texture shows this one: itself, the one it is like, or none if it is blank.
@@ -26,6 +37,7 @@ struct Artwork {
   bool flip = false;
   /// Baked as scenery: paler, and without the outline of what is solid or deadly.
   bool faded = false;
+  Glaze glaze = Glaze::kMultiply;
 };
 
 /// All that the simulation knows of a picture. No image is needed to have it.

@@ -57,6 +57,13 @@ Shape read_shape(const Entry& entry, const Transform& to_pixels, const Box& othe
   return Shape::box(otherwise);
 }
 
+Glaze read_glaze(const Value& value) {
+  const std::string name = value.text();
+  if (name == "shading") return Glaze::kKeepShading;
+  if (name == "white") return Glaze::kWhiteOnly;
+  value.fail(R"(expected "shading" or "white")");
+}
+
 Box read_window(const Entry& entry) {
   const Vec2 size = entry["size"].pair();
   if (size.x <= 0 || size.y <= 0) entry["size"].fail("a size must be positive");
@@ -72,6 +79,7 @@ Sprite read_measures(const Entry& entry) {
   sprite.artwork.window = read_window(entry);
   sprite.artwork.density = entry["density"].number();
   sprite.artwork.tile = entry.flag("tile");
+  if (const auto glaze = entry.find("glaze")) sprite.artwork.glaze = read_glaze(*glaze);
   sprite.bounds = to_pixels.apply(sprite.artwork.window);
   sprite.shape = read_shape(entry, to_pixels, sprite.bounds);
   if (const auto hold = entry.find("hold")) sprite.hold = hold->integer(1, kMostFrames);
@@ -156,11 +164,12 @@ bool spell_out(const std::string& pattern, std::vector<std::string>& names) {
 std::vector<Sprite> read_sprite_manifest(const std::filesystem::path& path) {
   const DataFile file(path);
   file.root().allow_keys({"sprite", "size", "origin", "frames", "hold", "scale", "density", "box",
-                          "ellipse", "polygon", "tile", "faded"});
+                          "ellipse", "polygon", "tile", "faded", "glaze"});
   std::vector<Sprite> sprites;
   for (const Value& own : file.root().items_of("sprite")) {
     own.allow_keys({"name", "element", "size", "origin", "frames", "hold", "scale", "density",
-                    "box", "ellipse", "polygon", "tile", "like", "flip", "blank", "faded"});
+                    "box", "ellipse", "polygon", "tile", "like", "flip", "blank", "faded",
+                    "glaze"});
     const Entry entry{own, file.root()};
     const std::size_t first = sprites.size();
     if (const auto like = own.find("like")) {

@@ -61,6 +61,12 @@ constexpr Message kMessages[]{
     "saved will be lost when it closes.",
     "Tu progreso no se puede guardar en\n{}\nEl juego sigue y lo vuelve a intentar, pero lo que "
     "no se guarde se perderá al cerrarlo."}},
+  {Notice::kSaveLost, SDL_MESSAGEBOX_WARNING,
+   {"Brinco could not save",
+    "Brinco no pudo guardar"},
+   {"Your latest progress could not be saved in\n{}\nso it is lost. What was saved before is kept.",
+    "No se pudo guardar tu progreso más reciente en\n{}\nasí que se ha perdido. Lo que se guardó "
+    "antes se conserva."}},
   {Notice::kPageNotOpened, SDL_MESSAGEBOX_INFORMATION,
    {"The page cannot be opened",
     "No se puede abrir la página"},
@@ -76,24 +82,29 @@ const Message& message_of(Notice notice) {
   throw std::logic_error("a notice has no message");
 }
 
-bool boxes_are_off() {
-  if (const char* off = std::getenv("BRINCO_NO_MESSAGE_BOXES"); off && *off) return true;
+std::string_view environment(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value ? value : "";
+}
+
+/// The driver in use, or before video starts the one that it is asked to start with.
+std::string_view current_video_driver() {
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver) driver = std::getenv("SDL_VIDEODRIVER");
-  const std::string_view unseen = driver ? driver : "";
-  return unseen == "dummy" || unseen == "offscreen";
+  return driver ? driver : environment("SDL_VIDEODRIVER");
 }
 
 }  // namespace
 
 Language language_of_system() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) {
-      return std::string_view(value).starts_with("es") ? Language::kSpanish : Language::kEnglish;
-    }
+    const std::string_view value = environment(variable);
+    if (!value.empty()) return value.starts_with("es") ? Language::kSpanish : Language::kEnglish;
   }
   return Language::kEnglish;
+}
+
+bool shows_boxes(std::string_view off_switch, std::string_view video_driver) {
+  return off_switch.empty() && video_driver != "dummy" && video_driver != "offscreen";
 }
 
 MessageBox message_box(const Problem& problem, Language language) {
@@ -107,7 +118,7 @@ MessageBox message_box(const Problem& problem, Language language) {
 }
 
 void show(const MessageBox& box, SDL_Window* parent) {
-  if (boxes_are_off()) return;
+  if (!shows_boxes(environment("BRINCO_NO_MESSAGE_BOXES"), current_video_driver())) return;
   SDL_ShowSimpleMessageBox(box.flags, box.title.c_str(), box.text.c_str(), parent);
 }
 

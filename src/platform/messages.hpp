@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <string>
+#include <string_view>
 
 #include "platform/report.hpp"
 
@@ -26,9 +27,13 @@ struct MessageBox {
 
 MessageBox message_box(const Problem& problem, Language language);
 
+/// Not where BRINCO_NO_MESSAGE_BOXES has a value, `off_switch`, nor where video goes to a driver
+/// that shows nothing. Either is empty where it is not set.
+bool shows_boxes(std::string_view off_switch, std::string_view video_driver);
+
 /// Shows a box of the system's, over `parent` if there is one, until the player closes it. Where
-/// BRINCO_NO_MESSAGE_BOXES is set, or video goes to a driver that shows nothing, it does nothing,
-/// and so it does where the box cannot be shown: standard error has the line already.
+/// the environment turns boxes off it does nothing, and so it does where the box cannot be shown:
+/// standard error has the line already.
 void show(const MessageBox& box, SDL_Window* parent = nullptr);
 
 }  // namespace brinco::platform

@@ -69,8 +69,8 @@ class Projection {
   Box area_;
 };
 
-SDL_Color colour_of(const Stamp& stamp) {
-  const auto channel = [&](int shift) { return static_cast<Uint8>(stamp.blend >> shift); };
+SDL_Color colour_of(const Stamp& stamp, engine::Colour blend) {
+  const auto channel = [&](int shift) { return static_cast<Uint8>(blend >> shift); };
   const long alpha = std::lround(std::clamp(stamp.opacity, 0.0, 1.0) * SDL_ALPHA_OPAQUE);
   return {channel(0), channel(8), channel(16), static_cast<Uint8>(alpha)};
 }
@@ -118,9 +118,11 @@ void Renderer::draw(const engine::Picture& picture, double progress) {
 
 void Renderer::draw_stamp(const Stamp& stamp, const Quad& quad) {
   const HeldPicture& picture = textures_.picture_of(stamp.sprite, stamp.picture);
-  const SDL_Color colour = colour_of(stamp);
+  SDL_Texture* const glazed = textures_.glazed(stamp.sprite, stamp.blend);
+  SDL_Texture* const texture = glazed ? glazed : picture.texture;
+  const SDL_Color colour = colour_of(stamp, glazed ? engine::kWhite : stamp.blend);
   // An opaque texture starts without blending, which makes a sky much cheaper to draw.
-  if (colour.a != SDL_ALPHA_OPAQUE) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+  if (colour.a != SDL_ALPHA_OPAQUE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const auto vertex_at = [&](Vec2 share) {
     Vec2 point = quad[0] + (quad[1] - quad[0]) * share.x + (quad[3] - quad[0]) * share.y;
     // The software renderer would round a position and a size apart, which opens seams.
@@ -136,8 +138,8 @@ void Renderer::draw_stamp(const Stamp& stamp, const Quad& quad) {
     std::ranges::transform(kCorners, vertices.begin(),
                            [&](Vec2 corner) { return vertex_at(point_in(part, corner)); });
     for (std::size_t first = 0; first < kTriangles.size(); first += indices_at_once) {
-      SDL_RenderGeometry(target_, picture.texture, vertices.data(), vertices.size(),
-                         &kTriangles[first], indices_at_once);
+      SDL_RenderGeometry(target_, texture, vertices.data(), vertices.size(), &kTriangles[first],
+                         indices_at_once);
     }
   }
 }

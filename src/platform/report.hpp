@@ -25,6 +25,8 @@ enum class Notice {
   /// A damaged save could not be moved aside, and so stays as it is.
   kSaveLeftDamaged,
   kSaveFailed,
+  /// A failed save told once the game has ended, and so can no longer try again.
+  kSaveLost,
   kPageNotOpened,
 };
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/texture_layout.hpp"
+#include "platform/glaze.hpp"
 #include "platform/texture_file.hpp"
 
 namespace brinco::platform {
@@ -21,6 +22,9 @@ using engine::TextureLayout;
 
 /// How many files are decoded at a time. More would be faster, but each one takes memory.
 constexpr std::size_t kDecoders = 3;
+/// How many colours a glazed texture keeps made. A level shows one theme at a time, but a picture
+/// of a whole level may show each stretch in its own.
+constexpr std::size_t kGlazesKept = 4;
 
 int texels_of(const engine::Sprite& sprite) {
   const TextureLayout layout(sprite);
@@ -150,16 +154,35 @@ const HeldPicture& TextureCache::picture_of(SpriteId sprite, int picture) {
   return held.pictures.at(picture);
 }
 
+SDL_Texture* TextureCache::glazed(SpriteId sprite, engine::Colour blend) {
+  const SpriteId owner = owners_[index_of(sprite)];
+  Held& held = held_[index_of(owner)];
+  if (!held.art || blend == engine::kWhite) return nullptr;
+  const auto made = std::ranges::find(held.glazes, blend, &Glazed::blend);
+  if (made != held.glazes.end()) return made->texture.get();
+
+  if (held.glazes.size() == kGlazesKept) held.glazes.erase(held.glazes.begin());
+  const OwnedSurface art = platform::glazed(*held.art, blend, sprites_[owner].artwork.glaze);
+  SDL_Texture* texture = or_throw(SDL_CreateTextureFromSurface(renderer_, art.get()),
+                                  "cannot glaze " + sprites_[owner].name);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  held.glazes.push_back({blend, OwnedTexture(texture)});
+  return texture;
+}
+
 void TextureCache::upload(SpriteUse use, const SDL_Surface& image) {
   const engine::Sprite& sprite = sprites_[use.sprite];
   const TextureLayout layout(sprite);
   const TexelRect area = area_to_hold(layout, use.only_picture);
-  SDL_Texture* texture =
-      or_throw(SDL_CreateTextureFromSurface(renderer_, part_of(image, area).get()),
-               "cannot use " + texture_file(assets_, sprite).string());
+  const OwnedSurface held_area = part_of(image, area);
+  SDL_Texture* texture = or_throw(SDL_CreateTextureFromSurface(renderer_, held_area.get()),
+                                  "cannot use " + texture_file(assets_, sprite).string());
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 
   Held& held = held_[index_of(use.sprite)] = {OwnedTexture(texture), use.only_picture};
+  if (sprite.artwork.glaze != engine::Glaze::kMultiply) {
+    held.art.reset(or_throw(SDL_DuplicateSurface(held_area.get()), "cannot keep a picture"));
+  }
   for (int i = 0; i < sprite.pictures; ++i) {
     if (use.only_picture.value_or(i) != i) continue;
     held.pictures[i] = {texture, share_of(area, layout.picture(i)),

@@ -32,11 +32,23 @@ class TextureCache {
   /// Reads the texture now unless it is held.
   const HeldPicture& picture_of(engine::SpriteId sprite, int picture);
 
+  /// For a held sprite with a glaze of its own, its texture with the blend colour laid on, laid out
+  /// as the one of `picture_of`; otherwise null, and the blend colour multiplies as it is drawn.
+  SDL_Texture* glazed(engine::SpriteId sprite, engine::Colour blend);
+
  private:
+  struct Glazed {
+    engine::Colour blend;
+    OwnedTexture texture;
+  };
   struct Held {
     OwnedTexture texture;
     std::optional<int> only_picture;
     std::map<int, HeldPicture> pictures;
+    /// What the texture was made of, where it is glazed.
+    OwnedSurface art;
+    /// The latest colours laid on it, oldest first.
+    std::vector<Glazed> glazes;
   };
 
   /// One use for each texture.

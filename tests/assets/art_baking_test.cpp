@@ -31,6 +31,12 @@ class ArtBaking : public testing::Test {
                    .artwork = {.elements = {"A"}, .window = {0, 0, 4, 1}, .faded = faded}});
   }
 
+  /// The document that would be drawn of the element A.
+  std::string picture(const std::string& body) const {
+    write_svg("sub/sheet.svg", body);
+    return Sheet(folder_.path() / "sub/sheet.svg").picture("A", {0, 0, 4, 1}, 0, false);
+  }
+
   static std::vector<std::uint32_t> texels(const Surface& picture) {
     const auto* data =
         reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(picture.get()));
@@ -78,12 +84,54 @@ TEST_F(ArtBaking, AFaultySheetIsRefusedWithItsFault) {
       {R"(<g id="A"><use href="gone.svg#part"/></g>)", "gone.svg"},
       {R"svg(<rect id="A" width="1" height="1" fill="url(#gone)"/>)svg", "no element gone"},
       {R"(<style>text { font-family: "Lobster Three" }</style>)", "Lobster Three"},
+      {R"(<style>.label { font: bold 9px "DejaVu Sans", sans-serif }</style>)",
+       "\"DejaVu Sans\" is none of the art's: Lobster Two, League Spartan"},
+      {R"(<style>a:hover { font-family: "Lobster Two" }</style>)", "cannot tell"},
       {R"(<rect id="A" x="9" width="1" height="1"/>)", "empty"},
       {R"(<path id="A"><animate attributeName="d" values="M0 0;M1 1 2 2"/></path>)", "differ"},
       {"\n<g>", "sheet.svg:2"},
   };
   for (const auto& [body, fault] : cases) {
     EXPECT_THAT([&] { bake(body); }, test::fails_with(fault));
+  }
+}
+
+TEST_F(ArtBaking, ATextIsSetInTheFontThatReachesItAsTheRendererFindsIt) {
+  const std::string label = R"(<style>.label { font-family: "League Spartan" }</style>)";
+  const std::string reached[] = {
+      label + R"(<text id="A" class="label">15</text>)",
+      R"(<style>.title { font: bold 9px "Lobster Two" }</style>
+         <g id="A" class="title"><text>1</text></g>)",
+      label +
+          R"(<defs><text id="part">1</text></defs><g id="A" class="label"><use href="#part"/></g>)",
+      R"(<style>g > text { font-family: "Lobster Two" }</style><g id="A"><text>1</text></g>)",
+      R"(<text id="A" font-family="League Spartan">1</text>)",
+      label + R"(<style>text { font-family: inherit }</style><text id="A" class="label">1</text>)",
+  };
+  for (const std::string& body : reached) EXPECT_NO_THROW(picture(body)) << body;
+}
+
+TEST_F(ArtBaking, ATextInNoFontOfTheArtIsRefusedWithItsLettersAndClass) {
+  const std::string label = R"(<style>.label { font-family: "League Spartan" }</style>)";
+  const std::pair<std::string, std::string> cases[] = {
+      // A style that lost its font.
+      {R"(<style>.label { fill: #f00 }</style><g id="A"><text class="label">15</text></g>)",
+       "the text \"15\" of the class \"label\" is set in no font"},
+      {R"(<g id="A"><text>  Beat   level 4 </text></g>)", "\"Beat level 4\", which has no class,"},
+      // A <use> passes on its own font, not that of the part's group.
+      {label + R"(<defs><g class="label"><text id="part">1</text></g></defs>
+                  <g id="A"><use href="#part"/></g>)",
+       "\"1\""},
+      {label + R"(<text id="A" class="label" style="font-family: inherit">1</text>)", "no font"},
+      {label + R"(<style>.label.bare { font: inherit }</style>
+                  <text id="A" class="label bare">1</text>)",
+       "no font"},
+      {R"(<style>text { font-family: inherit }</style>
+          <text id="A" font-family="League Spartan">1</text>)",
+       "no font"},
+  };
+  for (const auto& [body, fault] : cases) {
+    EXPECT_THAT([&] { picture(body); }, test::fails_with(fault)) << body;
   }
 }
 

@@ -45,6 +45,7 @@ scale = 0.5
 box = [-4, -30, 4, 0]
 frames = 3
 hold = 2
+glaze = "shading"
 [[sprite]]
 name = "DOWN"
 like = "UP_09"
@@ -58,6 +59,7 @@ faded = true
   EXPECT_EQ(sprites[1].shape.bounds(), (Box{-2, -15, 2, 0}));
   EXPECT_EQ(sprites[2].shape.bounds(), (Box{-2, 0, 2, 15}));
   EXPECT_EQ(sprites[2].artwork.texture, "UP_09");
+  EXPECT_EQ(sprites[2].artwork.glaze, Glaze::kKeepShading);
   EXPECT_EQ(sprites[3].name, "DOWN_FADED");
   EXPECT_EQ(sprites[3].artwork.texture, "DOWN_FADED");
   EXPECT_TRUE(sprites[3].artwork.faded && sprites[3].artwork.flip);
@@ -108,6 +110,7 @@ TEST_F(ContentFiles, NameAMistakeInAManifestByFileAndLine) {
            {"name = 'S'\nlike = 'T'", ":5: no sprite T stands above"},
            {"name = 'S'\nframes = 0", ":5: expected a whole number from 1"},
            {"name = 'S'\nbox = [5, 0, -5, 1]", ":5: this box is empty"},
+           {"name = 'S'\nglaze = 'gloss'", R"(:5: expected "shading" or "white")"},
            {"name = 'S'\npolygon = [[0, 0], [4, 0], [1, 1], [0, 4]]",
             ":5: a polygon must be convex"},
        }) {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "solve/shaky.hpp"
 #include "solve/margins.hpp"
+#include "solve/shaky.hpp"
 #include "support/test_level.hpp"
 
 namespace brinco::game {
@@ -139,7 +139,7 @@ TEST(Margins, OfTheOnlyJumpReachTheFirstAndLastFramesThatWin) {
     ASSERT_EQ(margins.size(), 2u) << "a press and its release";
     EXPECT_EQ(margins[0].early, frame - winning.front()) << frame;
     EXPECT_EQ(margins[0].late, winning.back() - frame) << frame;
-    EXPECT_TRUE(margins[0].late_loss) << frame;
+    EXPECT_TRUE(margins[0].late_cut && margins[0].late_loss) << frame;
     EXPECT_TRUE(margins[1].early_stopped_by_edge);
     EXPECT_EQ(margins[1].early, kHeld - 1);
   }
@@ -238,11 +238,18 @@ TEST_F(Correction, RetimesTheNextJumpAsLittleAsWins) {
 }
 
 // Only the next three edges are re-timed: with a tap in the air between the jumps, the second jump
-// is the fifth edge after the first, and only a correction from the air tap reaches it.
+// is the fifth edge after the first, and only a correction from the air tap reaches it. The second
+// jump is held, so that its release need not move with it.
 TEST_F(Correction, ReachesTheNextThreeEdgesAndNoFurther) {
   const int air_tap = first_ + 3;
-  ASSERT_TRUE(wins(course_, tap_at({first_, air_tap, second_})));
-  const Inputs plan = tap_at({first_, air_tap, second_ - 2});
+  constexpr int kHeld = 4;
+  const auto plan_with_second_at = [&](int second) {
+    Inputs plan = tap_at({first_, air_tap});
+    for (int frame = second; frame < second + kHeld; ++frame) plan[frame].button = true;
+    return plan;
+  };
+  ASSERT_TRUE(wins(course_, plan_with_second_at(second_)));
+  const Inputs plan = plan_with_second_at(second_ - 2);
   EXPECT_FALSE(corrected_at(plan, 0));
   const std::optional<Inputs> back = corrected_at(plan, 2);
   ASSERT_TRUE(back);
@@ -254,7 +261,8 @@ TEST_F(Correction, FindsNoNewPlan) {
   EXPECT_FALSE(corrected_at(tap_at({first_}), 0));
   const solve::Correction lost =
       solve::correct(course_, course_.start(), tap_at({first_}), {first_, true}, first_);
-  EXPECT_GT(lost.lost_at, 0) << "where it was lost";
+  ASSERT_TRUE(lost.lost_at);
+  EXPECT_GT(*lost.lost_at, 0) << "where it was lost";
 }
 
 // Shaky hands aim at the run's own frame, not at the middle of the frames that win: from a run

@@ -16,18 +16,27 @@ using engine::Vec2;
 
 constexpr int kSide = 40;
 
+struct Look {
+  bool flip = false;
+  engine::Glaze glaze = engine::Glaze::kMultiply;
+  Uint32 ground = kWhite;
+};
+
 class Rendering : public testing::Test {
  protected:
-  /// A square about its origin, white but for the colour of its top left quarter.
-  engine::SpriteId add(const std::string& name, Uint32 corner, bool flip = false) {
+  /// A square about its origin, of the ground colour but for the colour of its top left quarter.
+  engine::SpriteId add(const std::string& name, Uint32 corner, const Look& look = {}) {
     constexpr engine::Box kBounds{-kSide / 2, -kSide / 2, kSide / 2, kSide / 2};
-    const engine::Sprite sprite{
-        .name = name,
-        .bounds = kBounds,
-        .artwork = {.texture = name, .window = kBounds, .tile = true, .flip = flip}};
+    const engine::Sprite sprite{.name = name,
+                                .bounds = kBounds,
+                                .artwork = {.texture = name,
+                                            .window = kBounds,
+                                            .tile = true,
+                                            .flip = look.flip,
+                                            .glaze = look.glaze}};
     const engine::TextureLayout layout(sprite);
     const OwnedSurface image = blank_texture(layout);
-    paint(image, {0, 0, image->w, image->h}, kWhite);
+    paint(image, {0, 0, image->w, image->h}, look.ground);
     paint(image, {0, 0, image->w / 2, image->h / 2}, corner);
     write_texture(assets_, sprite, image);
     return sprites_.add(sprite);
@@ -36,6 +45,12 @@ class Rendering : public testing::Test {
   OwnedSurface take(const std::vector<Stamp>& stamps, double view_angle, int width, int height) {
     const engine::View view{{-kSide / 2, -kSide / 2}, {kSide, kSide}, view_angle};
     return Camera(sprites_, assets_.path(), width, height).take({view, view, stamps});
+  }
+
+  /// The colours of the top left quarter and of the rest.
+  std::pair<Uint32, Uint32> corner_and_ground(const Stamp& stamp) {
+    const OwnedSurface image = take({stamp}, 0, kSide, kSide);
+    return {pixel(image, 10, 10), pixel(image, 30, 30)};
   }
 
   /// The quarters of the view in reading order, as 'r' for red and '.' for anything else.
@@ -54,7 +69,7 @@ class Rendering : public testing::Test {
 
 TEST_F(Rendering, TurnsMirrorsAndTintsAsTheSimulationMeansIt) {
   const engine::SpriteId marked = add("marked", kRed);
-  const engine::SpriteId flipped = add("flipped", kRed, true);
+  const engine::SpriteId flipped = add("flipped", kRed, {.flip = true});
   EXPECT_EQ(quarters({.sprite = marked}), "r...");
   EXPECT_EQ(quarters({.sprite = marked, .scale = {-1, 1}}), ".r..");
   EXPECT_EQ(quarters({.sprite = flipped}), "..r.");
@@ -63,6 +78,32 @@ TEST_F(Rendering, TurnsMirrorsAndTintsAsTheSimulationMeansIt) {
   EXPECT_EQ(quarters({.sprite = marked}, 90), "..r.");
   EXPECT_EQ(quarters({.sprite = marked, .upright = true}, 90), "r...");
   EXPECT_EQ(quarters({.sprite = marked, .blend = 0x0000ff}), "rrrr");
+}
+
+Uint32 red_of(Uint32 pixel) {
+  return pixel >> 16;
+}
+
+TEST_F(Rendering, AGlazeKeepsShadingUnderAStrongColourAndPaintUnderAnyColour) {
+  constexpr Uint32 kCream = 0xfff5ea;
+  constexpr Uint32 kPeach = 0xeeb094;
+  constexpr Uint32 kGreen = 0x1fa055;
+  constexpr engine::Colour kPureRed = 0x0000ff;
+  const engine::SpriteId shaded =
+      add("shaded", kPeach, {.glaze = engine::Glaze::kKeepShading, .ground = kCream});
+  const engine::SpriteId painted = add("painted", kGreen, {.glaze = engine::Glaze::kWhiteOnly});
+
+  // Multiplied, the two would be reds only 7 % apart; the shade keeps its lightness instead.
+  const auto [shade, cream] = corner_and_ground({.sprite = shaded, .blend = kPureRed});
+  EXPECT_EQ(shade & ~kRed, 0U);
+  EXPECT_EQ(cream & ~kRed, 0U);
+  EXPECT_NEAR(red_of(cream), 246, 2);
+  EXPECT_NEAR(red_of(shade), 188, 2);
+  EXPECT_EQ(corner_and_ground({.sprite = shaded}), std::pair(kPeach, kCream));
+
+  EXPECT_EQ(corner_and_ground({.sprite = painted, .blend = kPureRed}), std::pair(kGreen, kRed));
+  EXPECT_EQ(corner_and_ground({.sprite = painted, .blend = 0xffff00}),
+            std::pair(kGreen, 0x00ffffU));
 }
 
 TEST_F(Rendering, KeepsALargeMirroredPictureWholeInAQuarterTurnedView) {

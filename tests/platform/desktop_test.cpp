@@ -7,30 +7,16 @@
 
 #include "engine/data_file.hpp"
 #include "support/temporary_folder.hpp"
+#include "support/variable.hpp"
 
 namespace brinco::platform {
 namespace {
 
+using test::Variable;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
-
-/// Sets an environment variable, or with null removes it, for as long as it lives.
-class Variable {
- public:
-  Variable(const char* name, const char* value) : name_(name) {
-    if (const char* before = std::getenv(name)) before_ = before;
-    set(value);
-  }
-  ~Variable() { set(before_ ? before_->c_str() : nullptr); }
-
- private:
-  void set(const char* value) const { value ? setenv(name_, value, true) : unsetenv(name_); }
-
-  const char* name_;
-  std::optional<std::string> before_;
-};
 
 TEST(Desktop, SavesGoUnderTheDataFolderOrElseTheHome) {
   const struct {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/variable.hpp"
+
 namespace brinco::platform {
 namespace {
 
@@ -12,7 +14,7 @@ using testing::Not;
 
 constexpr Notice kEveryNotice[]{
     Notice::kFatal,           Notice::kNoSound,    Notice::kNoSaveFolder, Notice::kSaveKeptAside,
-    Notice::kSaveLeftDamaged, Notice::kSaveFailed, Notice::kPageNotOpened};
+    Notice::kSaveLeftDamaged, Notice::kSaveFailed, Notice::kSaveLost,     Notice::kPageNotOpened};
 
 TEST(Messages, EveryNoticeHasItsOwnWordsInBothLanguagesAndThenItsLine) {
   for (const Notice notice : kEveryNotice) {
@@ -34,7 +36,7 @@ TEST(Messages, EveryNoticeHasItsOwnWordsInBothLanguagesAndThenItsLine) {
 
 TEST(Messages, ABoxNamesTheFileOrPageThatItIsAbout) {
   for (const Notice notice : {Notice::kSaveKeptAside, Notice::kSaveLeftDamaged, Notice::kSaveFailed,
-                              Notice::kPageNotOpened}) {
+                              Notice::kSaveLost, Notice::kPageNotOpened}) {
     for (const Language language : {Language::kEnglish, Language::kSpanish}) {
       const std::string text =
           message_box({notice, "", "/home/me/XDDDDDDD.damaged-1"}, language).text;
@@ -53,28 +55,41 @@ TEST(Messages, SpanishIsWrittenWithItsOwnLetters) {
 }
 
 TEST(Messages, WhereTheSettingIsUnknownTheLocaleChoosesTheLanguage) {
-  const auto with = [](const char* all, const char* messages, const char* lang) {
-    for (const auto& [name, value] :
-         {std::pair{"LC_ALL", all}, {"LC_MESSAGES", messages}, {"LANG", lang}}) {
-      value ? setenv(name, value, true) : unsetenv(name);
-    }
-    return language_of_system();
+  const struct {
+    const char* all;
+    const char* messages;
+    const char* lang;
+    Language language;
+  } cases[]{
+      {nullptr, nullptr, "es_MX.UTF-8", Language::kSpanish},
+      {nullptr, "en_GB.UTF-8", "es_MX.UTF-8", Language::kEnglish},
+      {"es_ES.UTF-8", "en_GB.UTF-8", "C", Language::kSpanish},
+      {"", "", "es_ES.UTF-8", Language::kSpanish},
+      {nullptr, nullptr, "C.UTF-8", Language::kEnglish},
+      {nullptr, nullptr, nullptr, Language::kEnglish},
   };
-  EXPECT_EQ(with(nullptr, nullptr, "es_MX.UTF-8"), Language::kSpanish);
-  EXPECT_EQ(with(nullptr, "en_GB.UTF-8", "es_MX.UTF-8"), Language::kEnglish);
-  EXPECT_EQ(with("es_ES.UTF-8", "en_GB.UTF-8", "C"), Language::kSpanish);
-  EXPECT_EQ(with(nullptr, nullptr, "C.UTF-8"), Language::kEnglish);
-  EXPECT_EQ(with(nullptr, nullptr, nullptr), Language::kEnglish);
+  for (const auto& [all, messages, lang, language] : cases) {
+    const test::Variable all_variable("LC_ALL", all);
+    const test::Variable messages_variable("LC_MESSAGES", messages);
+    const test::Variable lang_variable("LANG", lang);
+    EXPECT_EQ(language_of_system(), language) << (lang ? lang : "no LANG");
+  }
 }
 
-TEST(Messages, NoBoxIsShownWhereTheyAreTurnedOff) {
-  // Were it shown, the test would wait for somebody to close it.
-  setenv("BRINCO_NO_MESSAGE_BOXES", "1", true);
-  show(message_box({Notice::kFatal, "x"}, Language::kEnglish));
-  unsetenv("BRINCO_NO_MESSAGE_BOXES");
-  setenv("SDL_VIDEODRIVER", "offscreen", true);
-  show(message_box({Notice::kFatal, "x"}, Language::kEnglish));
-  unsetenv("SDL_VIDEODRIVER");
+TEST(Messages, NoBoxIsShownWhereTheyAreTurnedOffOrVideoGoesNowhere) {
+  const struct {
+    std::string_view off_switch;
+    std::string_view video_driver;
+    bool shown;
+  } cases[]{
+      {"", "x11", true},        {"", "wayland", true},     {"", "", true},
+      {"1", "x11", false},      {"yes", "", false},        {"", "dummy", false},
+      {"", "offscreen", false}, {"1", "offscreen", false},
+  };
+  for (const auto& [off_switch, video_driver, shown] : cases) {
+    EXPECT_EQ(shows_boxes(off_switch, video_driver), shown)
+        << "switch '" << off_switch << "' on '" << video_driver << "'";
+  }
 }
 
 TEST(Notices, EachProblemIsWrittenAtOnceAndShownOnce) {

@@ -12,11 +12,15 @@ readonly SETTINGS=(968 646) LANGUAGE=(291 636) FULL_SCREEN=(432 408)
 readonly PLAY=(683 372) LEVEL_CARD=(683 390) EXIT=(66 60) INFO=(165 80) VIDEOS=(1030 576)
 
 home=$(mktemp --directory)
-# A game runs in a process group of its own, with the box that SDL forks to show a message.
+# A game runs in a process group of its own, with the box that SDL forks to show a message. One that
+# hangs would not answer SIGTERM, which SDL only queues for the loop.
 stop_all() {
   local job
-  for job in $(jobs -p); do kill -- "-$job" 2>/dev/null || kill "$job"; done
-  wait
+  for job in $(jobs -p); do
+    kill -KILL -- "-$job" 2>/dev/null || kill -KILL "$job" 2>/dev/null || true
+  done
+  # Without the shell's word on each job that it killed.
+  wait 2>/dev/null
   rm -rf "$home"
 }
 trap stop_all EXIT
@@ -97,6 +101,13 @@ launch() {
   game=$!
 }
 
+# Runs a game that has to end by itself at once, and sets `status` to how it ended.
+run_briefly() {
+  status=0
+  timeout --kill-after=5 "$PATIENCE_SECONDS" "$@" || status=$?
+  ((status != 124 && status != 137)) || fail "it never ended: $*"
+}
+
 await_orderly_end() {
   await has_ended
   wait "$game" || fail "the game ended with status $?"
@@ -117,8 +128,9 @@ die_in_level_1() {
   fail "the ball never died"
 }
 
-if message=$(env -u DISPLAY "$brinco" 2>&1); then fail "it ran without a display"; fi
-[[ $message == *"no display"* ]] || fail "without a display it said: $message"
+run_briefly env -u DISPLAY "$brinco" 2>"$home/said"
+((status == 1)) || fail "without a display it ended with status $status"
+grep --quiet 'no display' "$home/said" || fail "without a display it said: $(cat "$home/said")"
 rm -rf "$XDG_DATA_HOME"
 
 openbox --startup "touch $home/managed" >/dev/null 2>&1 &
@@ -185,6 +197,22 @@ await has_window
 click "${EXIT[@]}"
 await_orderly_end
 
+# A last save that fails, when the folder of saves has stopped being one, is told in a box of its own
+# once the window has gone, not on standard error alone.
+rm "$progress"
+launch "$brinco" 2>/dev/null
+await in_room MENU_00
+await has_window
+mv "$XDG_DATA_HOME/brinco" "$home/saves"
+touch "$XDG_DATA_HOME/brinco"
+kill -TERM "$game"
+await has_box 'Brinco could not save'
+if xdotool search --onlyvisible --name '^Brinco$' >/dev/null; then fail "the window stayed up"; fi
+close_box
+await_orderly_end
+rm "$XDG_DATA_HOME/brinco"
+mv "$home/saves" "$XDG_DATA_HOME/brinco"
+
 # A missing room ends the game, once a box has said why.
 rooms=$home/installed/share/brinco/rooms
 mv "$rooms/MENU_00.toml" "$home"
@@ -195,5 +223,6 @@ await has_ended
 if wait "$game"; then fail "it played without a room"; fi
 grep --quiet 'MENU_00.toml' "$home/said" || fail "it said: $(cat "$home/said")"
 # Where boxes are turned off, it ends at once.
-if BRINCO_NO_MESSAGE_BOXES=1 "$brinco" 2>/dev/null; then fail "it played without a room"; fi
+run_briefly env BRINCO_NO_MESSAGE_BOXES=1 "$brinco" 2>/dev/null
+((status == 1)) || fail "without a room or boxes it ended with status $status"
 mv "$home/MENU_00.toml" "$rooms"

@@ -186,8 +186,8 @@ Verdict check_margins(const Course& course, const Inputs& run) {
     if (margins[i].holds(bound)) continue;
     findings.push_back(describe(course, run, edges[i], margins[i]));
   }
-  return verdict(fmt::format("every press and release can come {} frame{} early or late",
-                             bound, bound == 1 ? "" : "s"),
+  return verdict(fmt::format("every press and release can come {} frame{} early or late", bound,
+                             bound == 1 ? "" : "s"),
                  findings);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "solve/search.hpp"
 #include "solve/margins.hpp"
+#include "solve/search.hpp"
 
 // What every level must live up to.
 namespace brinco::solve {

@@ -81,7 +81,8 @@ void list_margins(const Course& course, const Inputs& run) {
     if (room(margins[i]) < room(margins[narrowest])) narrowest = i;
   }
   if (!edges.empty()) {
-    fmt::print("  the narrowest: {}\n", describe(course, run, edges[narrowest], margins[narrowest]));
+    fmt::print("  the narrowest: {}\n",
+               describe(course, run, edges[narrowest], margins[narrowest]));
   }
 }
 

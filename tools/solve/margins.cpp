@@ -17,8 +17,11 @@ namespace {
 constexpr int kRetimedEdges = 3;
 constexpr int kRetimeReach = 3;
 
-/// Frames either way that a person's press or release may stray from where it is meant.
-constexpr int kRoomToStray = 2;
+/// A run's edge is moved by up to this many frames, where it has to be, toward the middle of its
+/// margin, and the margin is judged this far on each side: a press or release with this much room
+/// either way has all that a hand needs.
+constexpr int kMostMove = kRetimeReach;
+constexpr int kRoomToStray = 4;
 
 /// How many frames each of the next edges moves.
 using Retiming = std::array<int, kRetimedEdges>;
@@ -61,6 +64,54 @@ struct Landing {
   std::span<const Edge> by(int frame) const {
     return {edges.begin(), std::ranges::upper_bound(edges, frame, {}, &Edge::frame)};
   }
+
+  /// What replaces the plan from the attempt `from` on.
+  Inputs inputs(const Attempt& from, const Inputs& plan) const {
+    Inputs inputs(plan.begin() + from.frame, plan.end());
+    bool down = from.input.button;
+    for (int frame = from.frame, i = 0; frame <= last && frame < std::ssize(plan); ++frame) {
+      while (i < std::ssize(edges) && edges[i].frame <= frame) down = edges[i++].press;
+      inputs[frame - from.frame].button = down;
+    }
+    return inputs;
+  }
+};
+
+/// The edges of a plan that follow one edge, and which of them a correction re-times.
+class Retimed {
+ public:
+  Retimed(const Inputs& plan, Edge edge) : edge_(edge) {
+    const std::vector<Edge> edges = edges_of(plan);
+    const auto after = std::ranges::upper_bound(edges, edge.frame, {}, &Edge::frame);
+    const auto count = std::min<std::ptrdiff_t>(kRetimedEdges, edges.end() - after);
+    next_.assign(after, after + count);
+    beyond_ = after + count == edges.end() ? static_cast<int>(plan.size()) : after[count].frame;
+  }
+
+  /// The edges with the one that was moved landed at `at` and the next moved by `shifts`; none if
+  /// they would not keep their order, each after the one before it and before the first that is
+  /// not re-timed.
+  std::optional<Landing> land(int at, const Retiming& shifts) const {
+    Landing landing{{{at, edge_.press}}, std::max(at, edge_.frame)};
+    for (std::size_t i = 0; i < shifts.size(); ++i) {
+      if (i >= next_.size()) {
+        if (shifts[i] != 0) return std::nullopt;
+        continue;
+      }
+      const int frame = next_[i].frame + shifts[i];
+      if (frame <= landing.edges.back().frame || frame >= beyond_) return std::nullopt;
+      landing.edges.push_back({frame, next_[i].press});
+      // Up to the later of each edge's old and new frame the button follows the edges as
+      // landed, and from there the plan again.
+      landing.last = std::max({landing.last, frame, next_[i].frame});
+    }
+    return landing;
+  }
+
+ private:
+  Edge edge_;
+  std::vector<Edge> next_;
+  int beyond_ = 0;
 };
 
 /// A correction that was lost: it died in `frame`, which its landed edges decided alone.
@@ -75,7 +126,8 @@ bool repeats(const Landing& landing, const Loss& loss) {
   const auto same = [](const Edge& a, const Edge& b) {
     return a.frame == b.frame && a.press == b.press;
   };
-  return loss.frame < landing.last && std::ranges::equal(landing.by(loss.frame), loss.decided, same);
+  return loss.frame < landing.last &&
+         std::ranges::equal(landing.by(loss.frame), loss.decided, same);
 }
 
 /// A player who lands a press earlier than planned must have let go before it, and a release
@@ -90,6 +142,7 @@ void measure_side(const Course& course, const Attempt& from, const Inputs& run, 
                   int earliest, int reach, int direction, Margin& margin) {
   int& frames = direction < 0 ? margin.early : margin.late;
   std::optional<double>& loss = direction < 0 ? margin.early_loss : margin.late_loss;
+  bool& cut = direction < 0 ? margin.early_cut : margin.late_cut;
   while (frames < reach) {
     const int at = edge.frame + direction * (frames + 1);
     if (at < earliest) {
@@ -99,6 +152,7 @@ void measure_side(const Course& course, const Attempt& from, const Inputs& run, 
     const Correction correction = correct(course, from, run, edge, at);
     if (!correction.inputs) {
       loss = correction.lost_at;
+      cut = true;
       return;
     }
     ++frames;
@@ -128,9 +182,9 @@ int room_of(const Margin& margin) {
 }
 
 /// The moves tried for an edge that has too little room, the smallest first.
-constexpr std::array<int, 2 * kRoomToStray> kMoves = [] {
-  std::array<int, 2 * kRoomToStray> moves{};
-  for (int i = 0; i < kRoomToStray; ++i) {
+constexpr std::array<int, 2 * kMostMove> kMoves = [] {
+  std::array<int, 2 * kMostMove> moves{};
+  for (int i = 0; i < kMostMove; ++i) {
     moves[2 * i] = i + 1;
     moves[2 * i + 1] = -(i + 1);
   }
@@ -152,44 +206,17 @@ std::vector<Edge> edges_of(const Inputs& run) {
 
 Correction correct(const Course& course, const Attempt& from, const Inputs& plan, Edge edge,
                    int at) {
-  const std::vector<Edge> edges = edges_of(plan);
-  const auto next = std::ranges::upper_bound(edges, edge.frame, {}, &Edge::frame);
-  const int count = static_cast<int>(std::min<std::ptrdiff_t>(kRetimedEdges, edges.end() - next));
-  const int beyond = next + count == edges.end() ? static_cast<int>(plan.size()) : next[count].frame;
-  const int planned_last = std::max(edge.frame, count == 0 ? 0 : next[count - 1].frame);
-
+  const Retimed retimed(plan, edge);
   Correction correction;
   int longest = -1;
   std::vector<Loss> losses;
   for (const Retiming& shifts : retimings()) {
-    // Each edge stays after the one before it and before the first that is not re-timed.
-    Landing landing{{{at, edge.press}}, 0};
-    bool fits = true;
-    for (int i = 0; i < kRetimedEdges && fits; ++i) {
-      if (i >= count) {
-        fits = shifts[i] == 0;
-        continue;
-      }
-      landing.edges.push_back({next[i].frame + shifts[i], next[i].press});
-      fits = landing.edges[i + 1].frame > landing.edges[i].frame &&
-             landing.edges[i + 1].frame < beyond;
-    }
-    // Up to the later of each edge's old and new frame the button follows the edges as landed,
-    // and from there the plan again.
-    landing.last = std::max(planned_last, landing.edges.back().frame);
-    if (!fits || std::ranges::any_of(losses, [&](const Loss& l) { return repeats(landing, l); })) {
+    const std::optional<Landing> landing = retimed.land(at, shifts);
+    if (!landing ||
+        std::ranges::any_of(losses, [&](const Loss& l) { return repeats(*landing, l); })) {
       continue;
     }
-
-    Inputs inputs(plan.begin() + from.frame, plan.end());
-    bool down = from.input.button;
-    for (int frame = from.frame, i = 0; frame <= landing.last && frame < std::ssize(plan);
-         ++frame) {
-      while (i < std::ssize(landing.edges) && landing.edges[i].frame <= frame) {
-        down = landing.edges[i++].press;
-      }
-      inputs[frame - from.frame].button = down;
-    }
+    Inputs inputs = landing->inputs(from, plan);
     Attempt attempt = from;
     while (attempt.running() && attempt.frame < std::ssize(plan)) {
       course.advance(attempt, inputs[attempt.frame - from.frame]);
@@ -199,8 +226,8 @@ Correction correct(const Course& course, const Attempt& from, const Inputs& plan
       return correction;
     }
     // The frame counted is the one after the fatal one.
-    if (const int died = attempt.frame - 1; died < landing.last) {
-      const auto decided = landing.by(died);
+    if (const int died = attempt.frame - 1; died < landing->last) {
+      const auto decided = landing->by(died);
       losses.push_back({died, {decided.begin(), decided.end()}});
     }
     if (attempt.frame > longest) {
@@ -213,11 +240,14 @@ Correction correct(const Course& course, const Attempt& from, const Inputs& plan
 
 std::string describe(const Course& course, const Inputs& run, Edge edge, const Margin& margin) {
   std::string text = fmt::format("{} -{}{} +{} at {}", edge.press ? "press" : "release",
-                                 margin.early, margin.early_stopped_by_edge ? "|" : "",
-                                 margin.late, course.where(course.follow(run, edge.frame)));
-  for (const auto& [loss, side] : {std::pair(margin.early_loss, "earlier"),
-                                   std::pair(margin.late_loss, "later")}) {
-    if (loss) text += fmt::format("; a frame {} is lost at {}", side, course.where(*loss));
+                                 margin.early, margin.early_stopped_by_edge ? "|" : "", margin.late,
+                                 course.where(course.follow(run, edge.frame)));
+  const std::array sides{std::tuple(margin.early_cut, margin.early_loss, "earlier"),
+                         std::tuple(margin.late_cut, margin.late_loss, "later")};
+  for (const auto& [cut, loss, side] : sides) {
+    if (!cut) continue;
+    text += loss ? fmt::format("; a frame {} is lost at {}", side, course.where(*loss))
+                 : fmt::format("; a frame {} leaves the next edges no room", side);
   }
   return text;
 }
@@ -244,7 +274,7 @@ Inputs with_room_to_stray(const Course& course, Inputs run) {
     if (i >= edges.size()) return run;
     const Edge edge = edges[i];
     const int earliest = earliest_frame(edges, i);
-    const int start = std::max(earliest, edge.frame - 2 * kRoomToStray);
+    const int start = std::max(earliest, edge.frame - kMostMove - kRoomToStray);
     const Attempt from = course.follow(run, start);
     int best = room_of(margin_of(course, from, run, edge, earliest, kRoomToStray));
     Attempt pressing = from;
@@ -261,8 +291,8 @@ Inputs with_room_to_stray(const Course& course, Inputs run) {
       Inputs tried(run.begin(), run.begin() + start);
       tried.insert(tried.end(), correction.inputs->begin(), correction.inputs->end());
       const Attempt tried_from = course.follow(tried, std::max(earliest, at - kRoomToStray));
-      const int room = room_of(
-          margin_of(course, tried_from, tried, {at, edge.press}, earliest, kRoomToStray));
+      const int room =
+          room_of(margin_of(course, tried_from, tried, {at, edge.press}, earliest, kRoomToStray));
       if (room <= best) continue;
       best = room;
       moved = std::move(tried);

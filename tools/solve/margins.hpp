@@ -22,8 +22,9 @@ std::vector<Edge> edges_of(const Inputs& run);
 struct Correction {
   /// What replaces the plan from the attempt on; none if no such re-timing wins.
   std::optional<Inputs> inputs;
-  /// Where along the level the attempt that lived longest was lost, if none won.
-  double lost_at = 0;
+  /// Where along the level the attempt that lived longest was lost, if none won; none if the
+  /// edges could not be re-timed in order at all.
+  std::optional<double> lost_at;
 };
 
 /// The correction of `plan`, which `from` has followed, once the edge at `edge` has come at frame
@@ -39,9 +40,13 @@ struct Margin {
   /// Whether the edge before it stops the early side first: a press cannot come before the release
   /// that comes before it, nor a release before its press.
   bool early_stopped_by_edge = false;
-  /// Where the attempt is lost one frame past a side that is cut short within the reach.
+  /// Where the attempt is lost one frame past a side that is cut short within the reach; none where
+  /// the next edges cannot be re-timed in order, as a press that comes later than its release can.
   std::optional<double> early_loss;
   std::optional<double> late_loss;
+  /// Whether a side is cut short within the reach.
+  bool early_cut = false;
+  bool late_cut = false;
 
   /// Whether it can come `frames` earlier and later; the early side may end at the edge before.
   bool holds(int frames) const {
@@ -56,8 +61,8 @@ std::string describe(const Course& course, const Inputs& run, Edge edge, const M
 /// The margin of every edge of the run, worked out side by side.
 std::vector<Margin> margins_of(const Course& course, const Inputs& run, int reach);
 
-/// The run with each edge moved, where it has to be and can, so that it has two frames of margin
-/// on each side. A tap stays on its beat, so that the run keeps its music.
+/// The run with each edge moved, where it has to be and can, by up to three frames toward the
+/// middle of its margin. A tap stays on its beat, so that the run keeps its music.
 Inputs with_room_to_stray(const Course& course, Inputs run);
 
 }  // namespace brinco::solve

@@ -35,7 +35,7 @@ std::optional<double> play_with_shaking(const Course& course, Inputs plan, int s
     const int off = static_cast<int>(std::floor(random.uniform(-shake, shake + 1)));
     const int at = std::max(edge->frame + off, attempt.frame);
     const Correction correction = correct(course, attempt, plan, *edge, at);
-    if (!correction.inputs) return correction.lost_at;
+    if (!correction.inputs) return correction.lost_at.value_or(attempt.x());
     plan.resize(attempt.frame);
     plan.insert(plan.end(), correction.inputs->begin(), correction.inputs->end());
     while (attempt.running() && attempt.frame <= at) course.advance(attempt, plan[attempt.frame]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "game/common/kinds.hpp"
@@ -39,6 +40,15 @@ inline constexpr std::array<LevelRow, 8> TABLA_LEVELS{{
       global::tessarin}},
 }};
 // clang-format on
+
+/// The lessons in how to play, one for each world, which are played as the levels are.
+inline constexpr std::array kLessons{room::N_HOWTOPLAY_00, room::N_HOWTOPLAY_01};
+
+/// A level or a lesson: a room in which nothing may hold up the run.
+constexpr bool is_played(RoomId room) {
+  return std::ranges::find(TABLA_LEVELS, room, &LevelRow::room) != TABLA_LEVELS.end() ||
+         std::ranges::find(kLessons, room) != kLessons.end();
+}
 
 /// Null while global::levelxd names no level.
 inline const LevelRow* selected_level(const World& world) {

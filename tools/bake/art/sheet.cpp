@@ -70,7 +70,7 @@ void parse(const fs::path& path, pugi::xml_document& document) {
 
 Sheet::Sheet(const fs::path& path) : path_(fs::absolute(path).lexically_normal()) {
   load(path_);
-  require_fonts_of_style(style_);
+  fonts_ = TextFonts(style_);
   for (const std::string& id : references_of(documents_.at(path_).child("svg"))) find(id);
 }
 
@@ -100,8 +100,9 @@ void Sheet::adopt(pugi::xml_node element, const fs::path& file) {
   for (pugi::xml_attribute attribute : element.attributes()) {
     const std::string_view name = attribute.name();
     const std::string value = attribute.value();
-    if (name == "font-family") require_font(value);
-    if (name == "style") require_fonts_of_style(value);
+    if (name == "font-family" && value != "inherit") require_font(value);
+    // Refuses a font that is not the art's.
+    if (name == "style") families_in(value);
     if (name == "id") {
       attribute = (prefix_of(file) + value).c_str();
       if (!elements_.emplace(attribute.value(), element).second) {
@@ -174,10 +175,11 @@ std::string Sheet::picture(const std::string& element, const engine::Box& window
     shown = root.append_child("g");
     set_attribute(shown, "class", "faded");
   }
-  shown.append_copy(find(element));
+  const pugi::xml_node copy = shown.append_copy(find(element));
   std::set<pugi::xml_node> copied;
   copy_referred(root, shown.append_child("defs"), copied);
   freeze_animations(root, time);
+  fonts_.require_art_fonts(copy);
 
   std::ostringstream text;
   document.save(text, "", pugi::format_raw);

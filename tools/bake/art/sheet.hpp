@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "bake/art/text_fonts.hpp"
 #include "engine/geometry.hpp"
 
 namespace brinco::bake {
@@ -19,6 +20,7 @@ class Sheet {
 
   /// A self-contained, still SVG document that shows `window` of one element at `time` (0 to 1).
   /// A faded one holds it all in a group of the class `faded`, which the sheet's style dresses.
+  /// Throws if a text of it would be drawn in a font that is not the art's.
   std::string picture(const std::string& element, const engine::Box& window, double time,
                       bool faded) const;
 
@@ -41,6 +43,7 @@ class Sheet {
   /// Ids of other files have a prefix, so that two files may use the same one.
   std::map<std::string, pugi::xml_node> elements_;
   std::string style_;
+  TextFonts fonts_;
 };
 
 }  // namespace brinco::bake
