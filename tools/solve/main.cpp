@@ -17,7 +17,7 @@ namespace {
 constexpr int kRandomAttempts = 1000;
 constexpr int kMostSteadiness = 10;
 constexpr int kShakyAttempts = 200;
-constexpr std::size_t kMostLossesTold = 40;
+constexpr std::size_t kMostLossesTold = 4;
 /// Far enough to see which side of an edge is the wider.
 constexpr int kListedReach = 4;
 
