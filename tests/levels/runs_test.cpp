@@ -64,7 +64,7 @@ TEST_P(EveryRoom, NeverLetsRandomPlayLoseItsWay) {
   EXPECT_TRUE(passed) << text;
 }
 
-TEST_P(EveryRoom, ShowsNoOutlinedPropInTheWayOfItsRun) {
+TEST_P(EveryRoom, ShowsNoSceneryInFullColourInTheWayOfItsRun) {
   const auto [passed, text] = solve::check_props(course_, run_);
   EXPECT_TRUE(passed) << text;
 }

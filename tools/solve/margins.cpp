@@ -136,10 +136,27 @@ int earliest_frame(const std::vector<Edge>& edges, std::size_t index) {
   return index == 0 ? 0 : edges[index - 1].frame + 1;
 }
 
+/// The correction that tries only the re-timings `tried`, in their order.
+Correction correct_by(const Course& course, const Attempt& from, const Inputs& plan, Edge edge,
+                      int at, std::span<const Retiming> tried);
+
+/// How an edge that comes elsewhere is played on.
+enum class Going { kCorrected, kAsItStands };
+
+/// The plan played on with the edge at `at`: corrected, or as it stands, but for a release that
+/// a press coming later has to take along.
+Correction play_on(const Course& course, const Attempt& from, const Inputs& plan, Edge edge, int at,
+                   Going going) {
+  if (going == Going::kCorrected) return correct_by(course, from, plan, edge, at, retimings());
+  std::array<Retiming, 1> kept{};
+  if (!Retimed(plan, edge).land(at, kept[0])) kept[0][0] = at - edge.frame;
+  return correct_by(course, from, plan, edge, at, kept);
+}
+
 /// How far the edge can come on one side of its own frame, one frame at a time; `direction` is -1
 /// for earlier and 1 for later.
 void measure_side(const Course& course, const Attempt& from, const Inputs& run, Edge edge,
-                  int earliest, int reach, int direction, Margin& margin) {
+                  int earliest, int reach, Going going, int direction, Margin& margin) {
   int& frames = direction < 0 ? margin.early : margin.late;
   std::optional<double>& loss = direction < 0 ? margin.early_loss : margin.late_loss;
   bool& cut = direction < 0 ? margin.early_cut : margin.late_cut;
@@ -149,7 +166,7 @@ void measure_side(const Course& course, const Attempt& from, const Inputs& run, 
       margin.early_stopped_by_edge = true;
       return;
     }
-    const Correction correction = correct(course, from, run, edge, at);
+    const Correction correction = play_on(course, from, run, edge, at, going);
     if (!correction.inputs) {
       loss = correction.lost_at;
       cut = true;
@@ -160,10 +177,10 @@ void measure_side(const Course& course, const Attempt& from, const Inputs& run, 
 }
 
 Margin margin_of(const Course& course, const Attempt& from, const Inputs& run, Edge edge,
-                 int earliest, int reach) {
+                 int earliest, int reach, Going going = Going::kCorrected) {
   Margin margin;
-  measure_side(course, from, run, edge, earliest, reach, -1, margin);
-  measure_side(course, from, run, edge, earliest, reach, 1, margin);
+  measure_side(course, from, run, edge, earliest, reach, going, -1, margin);
+  measure_side(course, from, run, edge, earliest, reach, going, 1, margin);
   return margin;
 }
 
@@ -206,11 +223,18 @@ std::vector<Edge> edges_of(const Inputs& run) {
 
 Correction correct(const Course& course, const Attempt& from, const Inputs& plan, Edge edge,
                    int at) {
+  return correct_by(course, from, plan, edge, at, retimings());
+}
+
+namespace {
+
+Correction correct_by(const Course& course, const Attempt& from, const Inputs& plan, Edge edge,
+                      int at, std::span<const Retiming> tried) {
   const Retimed retimed(plan, edge);
   Correction correction;
   int longest = -1;
   std::vector<Loss> losses;
-  for (const Retiming& shifts : retimings()) {
+  for (const Retiming& shifts : tried) {
     const std::optional<Landing> landing = retimed.land(at, shifts);
     if (!landing ||
         std::ranges::any_of(losses, [&](const Loss& l) { return repeats(*landing, l); })) {
@@ -237,6 +261,8 @@ Correction correct(const Course& course, const Attempt& from, const Inputs& plan
   }
   return correction;
 }
+
+}  // namespace
 
 std::string describe(const Course& course, const Inputs& run, Edge edge, const Margin& margin) {
   std::string text = fmt::format("{} -{}{} +{} at {}", edge.press ? "press" : "release",
@@ -269,6 +295,10 @@ std::vector<Margin> margins_of(const Course& course, const Inputs& run, int reac
 }
 
 Inputs with_room_to_stray(const Course& course, Inputs run) {
+  // Each edge is judged with the rest of the run as it stands, so that the run has room for a hand
+  // that strays twice running without a correction in between: a charge held long enough for a
+  // press that comes late and a release that comes early.
+  constexpr Going kKept = Going::kAsItStands;
   for (std::size_t i = 0;; ++i) {
     const std::vector<Edge> edges = edges_of(run);
     if (i >= edges.size()) return run;
@@ -276,7 +306,7 @@ Inputs with_room_to_stray(const Course& course, Inputs run) {
     const int earliest = earliest_frame(edges, i);
     const int start = std::max(earliest, edge.frame - kMostMove - kRoomToStray);
     const Attempt from = course.follow(run, start);
-    int best = room_of(margin_of(course, from, run, edge, earliest, kRoomToStray));
+    int best = room_of(margin_of(course, from, run, edge, earliest, kRoomToStray, kKept));
     Attempt pressing = from;
     while (pressing.frame < edge.frame) course.advance(pressing, run[pressing.frame]);
     // Each move is judged by the margin that the edge then has; the smallest of the best is kept,
@@ -286,13 +316,13 @@ Inputs with_room_to_stray(const Course& course, Inputs run) {
       if (best == kRoomToStray) break;
       const int at = edge.frame + move;
       if (at < earliest || !keeps_beat(course, pressing, edge, at)) continue;
-      Correction correction = correct(course, from, run, edge, at);
+      Correction correction = play_on(course, from, run, edge, at, kKept);
       if (!correction.inputs) continue;
       Inputs tried(run.begin(), run.begin() + start);
       tried.insert(tried.end(), correction.inputs->begin(), correction.inputs->end());
       const Attempt tried_from = course.follow(tried, std::max(earliest, at - kRoomToStray));
-      const int room =
-          room_of(margin_of(course, tried_from, tried, {at, edge.press}, earliest, kRoomToStray));
+      const int room = room_of(
+          margin_of(course, tried_from, tried, {at, edge.press}, earliest, kRoomToStray, kKept));
       if (room <= best) continue;
       best = room;
       moved = std::move(tried);
