@@ -278,23 +278,83 @@ std::string describe(const Course& course, const Inputs& run, Edge edge, const M
   return text;
 }
 
-std::vector<Margin> margins_of(const Course& course, const Inputs& run, int reach) {
+namespace {
+
+/// The margins of the edges from `first` up to but not including `last`, side by side.
+std::vector<Margin> margins_between(const Course& course, const Inputs& run, std::size_t first,
+                                    std::size_t last, int reach) {
   const std::vector<Edge> edges = edges_of(run);
+  last = std::min(last, edges.size());
   std::vector<Attempt> starts;
   Attempt attempt = course.start();
-  for (std::size_t i = 0; i < edges.size(); ++i) {
+  for (std::size_t i = first; i < last; ++i) {
     const int from = std::max(earliest_frame(edges, i), edges[i].frame - reach);
     while (attempt.frame < from) course.advance(attempt, run[attempt.frame]);
     starts.push_back(attempt);
   }
-  std::vector<Margin> margins(edges.size());
-  for_each_index(edges.size(), [&](std::size_t i) {
-    margins[i] = margin_of(course, starts[i], run, edges[i], earliest_frame(edges, i), reach);
+  std::vector<Margin> margins(starts.size());
+  for_each_index(margins.size(), [&](std::size_t i) {
+    margins[i] = margin_of(course, starts[i], run, edges[first + i],
+                           earliest_frame(edges, first + i), reach);
   });
   return margins;
 }
 
-Inputs with_room_to_stray(const Course& course, Inputs run) {
+/// How many of the edges within a correction's reach of the edge at `index` are short of the
+/// level's margin.
+std::ptrdiff_t short_near(const Course& course, const Inputs& run, std::size_t index) {
+  const int bound = course.level().margin;
+  const std::size_t first = index - std::min<std::size_t>(index, kRetimedEdges);
+  const std::vector<Margin> near =
+      margins_between(course, run, first, index + kRetimedEdges + 1, bound);
+  return std::ranges::count_if(near, [&](const Margin& margin) { return !margin.holds(bound); });
+}
+
+/// The run with each edge that is short of the level's margin moved, where a move of it leaves
+/// fewer edges short near it, as a player's correction would then play on.
+Inputs with_margins_mended(const Course& course, Inputs run) {
+  for (std::size_t i = 0;; ++i) {
+    const std::vector<Edge> edges = edges_of(run);
+    if (i >= edges.size()) return run;
+    const Edge edge = edges[i];
+    const int earliest = earliest_frame(edges, i);
+    const int start = std::max(earliest, edge.frame - kMostMove);
+    const Attempt from = course.follow(run, start);
+    if (margin_of(course, from, run, edge, earliest, course.level().margin)
+            .holds(course.level().margin)) {
+      continue;
+    }
+    std::ptrdiff_t fewest = short_near(course, run, i);
+    Attempt pressing = from;
+    while (pressing.frame < edge.frame) course.advance(pressing, run[pressing.frame]);
+    std::optional<Inputs> moved;
+    for (const int move : kMoves) {
+      const int at = edge.frame + move;
+      if (fewest == 0) break;
+      if (at < earliest || !keeps_beat(course, pressing, edge, at)) continue;
+      Correction correction = correct(course, from, run, edge, at);
+      if (!correction.inputs) continue;
+      Inputs tried(run.begin(), run.begin() + start);
+      tried.insert(tried.end(), correction.inputs->begin(), correction.inputs->end());
+      const std::ptrdiff_t count = short_near(course, tried, i);
+      if (count >= fewest) continue;
+      fewest = count;
+      moved = std::move(tried);
+    }
+    if (moved) run = std::move(*moved);
+  }
+}
+
+}  // namespace
+
+std::vector<Margin> margins_of(const Course& course, const Inputs& run, int reach) {
+  return margins_between(course, run, 0, edges_of(run).size(), reach);
+}
+
+namespace {
+
+/// The run with each edge moved toward the middle of the frames at which it wins.
+Inputs centred(const Course& course, Inputs run) {
   // Each edge is judged with the rest of the run as it stands, so that the run has room for a hand
   // that strays twice running without a correction in between: a charge held long enough for a
   // press that comes late and a release that comes early.
@@ -329,6 +389,12 @@ Inputs with_room_to_stray(const Course& course, Inputs run) {
     }
     if (moved) run = std::move(*moved);
   }
+}
+
+}  // namespace
+
+Inputs with_room_to_stray(const Course& course, Inputs run) {
+  return with_margins_mended(course, centred(course, std::move(run)));
 }
 
 }  // namespace brinco::solve

@@ -61,8 +61,10 @@ std::string describe(const Course& course, const Inputs& run, Edge edge, const M
 /// The margin of every edge of the run, worked out side by side.
 std::vector<Margin> margins_of(const Course& course, const Inputs& run, int reach);
 
-/// The run with each edge moved, where it has to be and can, by up to three frames toward the
-/// middle of its margin. A tap stays on its beat, so that the run keeps its music.
+/// The run with each edge moved by up to three frames toward the middle of the frames at which it
+/// wins with the rest of the run as it stands; then each edge still short of the level's margin
+/// moved where that leaves fewer edges short near it. A tap stays on its beat, so that the run keeps
+/// its music.
 Inputs with_room_to_stray(const Course& course, Inputs run);
 
 }  // namespace brinco::solve
