@@ -55,8 +55,11 @@ def moves_of(run, window):
         elif word[0] in ("down", "up"):
             moves.append((frame, f"mouse{word[0]} 1"))
         elif word[0] == "pointer":
-            to = (round(x + left + float(word[1]) * scale), round(y + top + float(word[2]) * scale))
-            moves.append((frame, f"mousemove {to[0]} {to[1]}"))
+            # A press with the pointer off the window would never reach the game, and a run that
+            # only says where the pointer starts may put it in a corner of the view.
+            across = min(max(round(left + float(word[1]) * scale), 1), width - 2)
+            down = min(max(round(top + float(word[2]) * scale), 1), height - 2)
+            moves.append((frame, f"mousemove {x + across} {y + down}"))
         else:
             sys.exit(f"{run}: '{word[0]}' cannot be played in a window")
     return moves, frame
@@ -69,14 +72,15 @@ def main():
     geometry = dict(line.split("=") for line in shell.split())
     x, y, width, height = (int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
     moves, length = moves_of(run, (x, y, width, height))
-    # Low in the window, where the menu stands still and the level's floor is drawn.
+    # Low in the window, where the level's floor is drawn.
     row = (x + 8, y + height * 9 // 10, width - 16)
 
     xdotool = subprocess.Popen(["xdotool", "-"], stdin=subprocess.PIPE, text=True, bufsize=1)
     menu = strip(*row)
     print("mousedown 1\nsleep 0.05\nmouseup 1", file=xdotool.stdin, flush=True)
     clicked = time.perf_counter()
-    while strip(*row) == menu:
+    # The world's menu has flowers that sway along its foot, and the level changes the whole row.
+    while sum(a != b for a, b in zip(strip(*row), menu)) * 2 < len(menu):
         if time.perf_counter() - clicked > PATIENCE_SECONDS:
             sys.exit("the level never showed")
     shown = time.perf_counter()

@@ -66,10 +66,10 @@ touch "$home/started"
 chrt --fifo 30 python3 "$here/play_run.py" "$run" "$window"
 sleep 2
 [[ -z $picture ]] || import -window root "$picture"
-# A lesson pays nothing; once its banner has stood, it goes back to the world's menu, which is saved.
+# A lesson pays nothing, and nothing in it is saved before its banner stands.
 if [[ $level == lesson ]]; then
-  for ((i = 0; i < 300; ++i)); do
-    [[ $progress -nt $home/started ]] && saved room '"MENU_00"' && { echo "lesson won"; exit 0; }
+  for ((i = 0; i < 100; ++i)); do
+    [[ $progress -nt $home/started ]] && { echo "lesson won"; exit 0; }
     sleep 0.1
   done
   echo "lesson lost" >&2
