@@ -310,39 +310,47 @@ std::ptrdiff_t short_near(const Course& course, const Inputs& run, std::size_t i
   return std::ranges::count_if(near, [&](const Margin& margin) { return !margin.holds(bound); });
 }
 
-/// The run with each edge that is short of the level's margin moved, where a move of it leaves
-/// fewer edges short near it, as a player's correction would then play on.
+/// The run with the edge at `index` moved to `at` and the rest corrected, if that still wins and
+/// keeps a tap on its beat.
+std::optional<Inputs> moved_to(const Course& course, const Inputs& run, std::size_t index, int at) {
+  const std::vector<Edge> edges = edges_of(run);
+  const Edge edge = edges[index];
+  const int earliest = earliest_frame(edges, index);
+  if (at < earliest) return std::nullopt;
+  const int start = std::max(earliest, std::min(at, edge.frame));
+  const Attempt from = course.follow(run, start);
+  Attempt pressing = from;
+  while (pressing.frame < edge.frame) course.advance(pressing, run[pressing.frame]);
+  if (!keeps_beat(course, pressing, edge, at)) return std::nullopt;
+  Correction correction = correct(course, from, run, edge, at);
+  if (!correction.inputs) return std::nullopt;
+  Inputs moved(run.begin(), run.begin() + start);
+  moved.insert(moved.end(), correction.inputs->begin(), correction.inputs->end());
+  return moved;
+}
+
+/// The run with each edge that is short of the level's margin, or the edge before it, moved where
+/// that leaves fewer edges short near it, as a player's correction would then play on.
 Inputs with_margins_mended(const Course& course, Inputs run) {
-  for (std::size_t i = 0;; ++i) {
-    const std::vector<Edge> edges = edges_of(run);
-    if (i >= edges.size()) return run;
-    const Edge edge = edges[i];
-    const int earliest = earliest_frame(edges, i);
-    const int start = std::max(earliest, edge.frame - kMostMove);
-    const Attempt from = course.follow(run, start);
-    if (margin_of(course, from, run, edge, earliest, course.level().margin)
-            .holds(course.level().margin)) {
-      continue;
-    }
+  const int bound = course.level().margin;
+  for (std::size_t i = 0; i < edges_of(run).size(); ++i) {
     std::ptrdiff_t fewest = short_near(course, run, i);
-    Attempt pressing = from;
-    while (pressing.frame < edge.frame) course.advance(pressing, run[pressing.frame]);
-    std::optional<Inputs> moved;
-    for (const int move : kMoves) {
-      const int at = edge.frame + move;
-      if (fewest == 0) break;
-      if (at < earliest || !keeps_beat(course, pressing, edge, at)) continue;
-      Correction correction = correct(course, from, run, edge, at);
-      if (!correction.inputs) continue;
-      Inputs tried(run.begin(), run.begin() + start);
-      tried.insert(tried.end(), correction.inputs->begin(), correction.inputs->end());
-      const std::ptrdiff_t count = short_near(course, tried, i);
-      if (count >= fewest) continue;
-      fewest = count;
-      moved = std::move(tried);
+    if (fewest == 0 || margins_between(course, run, i, i + 1, bound)[0].holds(bound)) continue;
+    std::optional<Inputs> best;
+    for (std::size_t mover = i - std::min<std::size_t>(i, 1); mover <= i && fewest > 0; ++mover) {
+      const int frame = edges_of(run)[mover].frame;
+      for (const int move : kMoves) {
+        std::optional<Inputs> tried = moved_to(course, run, mover, frame + move);
+        if (!tried) continue;
+        const std::ptrdiff_t count = short_near(course, *tried, i);
+        if (count >= fewest) continue;
+        fewest = count;
+        best = std::move(tried);
+      }
     }
-    if (moved) run = std::move(*moved);
+    if (best) run = std::move(*best);
   }
+  return run;
 }
 
 }  // namespace
