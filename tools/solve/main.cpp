@@ -114,6 +114,19 @@ void tell_largest_steadiness(const Course& course, int known) {
   tell({true, fmt::format("the largest steadiness that wins is {}", known)});
 }
 
+/// Of runs placed in different ways, the one that gives every edge the level's margin and that
+/// shaky hands win most often, a frame off and then two; the first of equals.
+Inputs steadiest(const Course& course, std::vector<Inputs> runs) {
+  const auto score = [&](const Inputs& run) {
+    return std::tuple(check_margins(course, run).passed,
+                      shaky_wins(course, run, {1, kShakyAttempts}).won,
+                      shaky_wins(course, run, {2, kShakyAttempts}).won);
+  };
+  std::vector<std::tuple<bool, int, int>> scores(runs.size());
+  std::ranges::transform(runs, scores.begin(), score);
+  return std::move(runs[std::ranges::max_element(scores) - scores.begin()]);
+}
+
 /// The run in the folder to be judged, or else one derived anew.
 Outcome winning_run(const Course& course, const Options& options) {
   if (!options.judged_folder.empty()) {
@@ -121,7 +134,9 @@ Outcome winning_run(const Course& course, const Options& options) {
     return {course.follow(run, static_cast<int>(run.size())), std::move(run)};
   }
   auto [last, musical] = find_musical_run(course);
-  return {last, last.won ? with_room_to_stray(course, musical) : std::move(musical)};
+  if (!last.won) return {last, std::move(musical)};
+  return {last, steadiest(course, {with_room_to_stray(course, musical, Going::kAsItStands),
+                                   with_room_to_stray(course, musical, Going::kCorrected)})};
 }
 
 bool solve(const Course& course, const Options& options) {

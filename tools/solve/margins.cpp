@@ -141,7 +141,6 @@ Correction correct_by(const Course& course, const Attempt& from, const Inputs& p
                       int at, std::span<const Retiming> tried);
 
 /// How an edge that comes elsewhere is played on.
-enum class Going { kCorrected, kAsItStands };
 
 /// The plan played on with the edge at `at`: corrected, or as it stands, but for a release that
 /// a press coming later has to take along.
@@ -329,15 +328,16 @@ std::optional<Inputs> moved_to(const Course& course, const Inputs& run, std::siz
   return moved;
 }
 
-/// The run with each edge that is short of the level's margin, or the edge before it, moved where
-/// that leaves fewer edges short near it, as a player's correction would then play on.
+/// The run with each edge that is short of the level's margin, or one of the three before it, moved
+/// where that leaves fewer edges short near it, as a player's correction would then play on.
 Inputs with_margins_mended(const Course& course, Inputs run) {
   const int bound = course.level().margin;
   for (std::size_t i = 0; i < edges_of(run).size(); ++i) {
     std::ptrdiff_t fewest = short_near(course, run, i);
     if (fewest == 0 || margins_between(course, run, i, i + 1, bound)[0].holds(bound)) continue;
     std::optional<Inputs> best;
-    for (std::size_t mover = i - std::min<std::size_t>(i, 1); mover <= i && fewest > 0; ++mover) {
+    for (std::size_t mover = i - std::min<std::size_t>(i, kRetimedEdges); mover <= i && fewest > 0;
+         ++mover) {
       const int frame = edges_of(run)[mover].frame;
       for (const int move : kMoves) {
         std::optional<Inputs> tried = moved_to(course, run, mover, frame + move);
@@ -361,12 +361,9 @@ std::vector<Margin> margins_of(const Course& course, const Inputs& run, int reac
 
 namespace {
 
-/// The run with each edge moved toward the middle of the frames at which it wins.
-Inputs centred(const Course& course, Inputs run) {
-  // Each edge is judged with the rest of the run as it stands, so that the run has room for a hand
-  // that strays twice running without a correction in between: a charge held long enough for a
-  // press that comes late and a release that comes early.
-  constexpr Going kKept = Going::kAsItStands;
+/// The run with each edge moved toward the middle of the frames at which it wins, played on as
+/// `going` says.
+Inputs centred(const Course& course, Inputs run, Going going) {
   for (std::size_t i = 0;; ++i) {
     const std::vector<Edge> edges = edges_of(run);
     if (i >= edges.size()) return run;
@@ -374,7 +371,7 @@ Inputs centred(const Course& course, Inputs run) {
     const int earliest = earliest_frame(edges, i);
     const int start = std::max(earliest, edge.frame - kMostMove - kRoomToStray);
     const Attempt from = course.follow(run, start);
-    int best = room_of(margin_of(course, from, run, edge, earliest, kRoomToStray, kKept));
+    int best = room_of(margin_of(course, from, run, edge, earliest, kRoomToStray, going));
     Attempt pressing = from;
     while (pressing.frame < edge.frame) course.advance(pressing, run[pressing.frame]);
     // Each move is judged by the margin that the edge then has; the smallest of the best is kept,
@@ -384,13 +381,13 @@ Inputs centred(const Course& course, Inputs run) {
       if (best == kRoomToStray) break;
       const int at = edge.frame + move;
       if (at < earliest || !keeps_beat(course, pressing, edge, at)) continue;
-      Correction correction = play_on(course, from, run, edge, at, kKept);
+      Correction correction = play_on(course, from, run, edge, at, going);
       if (!correction.inputs) continue;
       Inputs tried(run.begin(), run.begin() + start);
       tried.insert(tried.end(), correction.inputs->begin(), correction.inputs->end());
       const Attempt tried_from = course.follow(tried, std::max(earliest, at - kRoomToStray));
       const int room = room_of(
-          margin_of(course, tried_from, tried, {at, edge.press}, earliest, kRoomToStray, kKept));
+          margin_of(course, tried_from, tried, {at, edge.press}, earliest, kRoomToStray, going));
       if (room <= best) continue;
       best = room;
       moved = std::move(tried);
@@ -401,8 +398,8 @@ Inputs centred(const Course& course, Inputs run) {
 
 }  // namespace
 
-Inputs with_room_to_stray(const Course& course, Inputs run) {
-  return with_margins_mended(course, centred(course, std::move(run)));
+Inputs with_room_to_stray(const Course& course, Inputs run, Going going) {
+  return with_margins_mended(course, centred(course, std::move(run), going));
 }
 
 }  // namespace brinco::solve

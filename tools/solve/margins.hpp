@@ -61,10 +61,19 @@ std::string describe(const Course& course, const Inputs& run, Edge edge, const M
 /// The margin of every edge of the run, worked out side by side.
 std::vector<Margin> margins_of(const Course& course, const Inputs& run, int reach);
 
+/// How a run is played on once one of its edges has come elsewhere.
+enum class Going {
+  /// The next edges re-timed as a player corrects.
+  kCorrected,
+  /// The rest of the run as it stands, but for a release that a press coming later takes along:
+  /// room for a hand that strays twice running, such as a charge held long enough for a press that
+  /// comes late and a release that comes early.
+  kAsItStands,
+};
+
 /// The run with each edge moved by up to three frames toward the middle of the frames at which it
-/// wins with the rest of the run as it stands; then each edge still short of the level's margin
-/// moved where that leaves fewer edges short near it. A tap stays on its beat, so that the run keeps
-/// its music.
-Inputs with_room_to_stray(const Course& course, Inputs run);
+/// wins, played on as `going` says; then each edge still short of the level's margin moved where
+/// that leaves fewer edges short near it. A tap stays on its beat, so that the run keeps its music.
+Inputs with_room_to_stray(const Course& course, Inputs run, Going going = Going::kAsItStands);
 
 }  // namespace brinco::solve
