@@ -54,10 +54,8 @@ TEST_P(EveryRoom, IsWonFromEachCheckpointWithTheButtonUp) {
   EXPECT_TRUE(passed) << text;
 }
 
-// The lighter form of the proof: a press or release moved within its window need only keep the
-// vehicle alive for five seconds, since by then a player who sees it has rejoined the level.
-TEST_P(EveryRoom, GivesEveryPressAndReleaseTheWindowItsLevelAsks) {
-  const auto [passed, text] = solve::check_windows(course_, run_, {5 * kFramesPerSecond});
+TEST_P(EveryRoom, LetsEveryPressAndReleaseStrayAsFarAsItsLevelAllows) {
+  const auto [passed, text] = solve::check_margins(course_, run_);
   EXPECT_TRUE(passed) << text;
 }
 
@@ -66,7 +64,7 @@ TEST_P(EveryRoom, NeverLetsRandomPlayLoseItsWay) {
   EXPECT_TRUE(passed) << text;
 }
 
-TEST_P(EveryRoom, ShowsNoOutlinedPropInTheWayOfItsRun) {
+TEST_P(EveryRoom, ShowsNoSceneryInFullColourInTheWayOfItsRun) {
   const auto [passed, text] = solve::check_props(course_, run_);
   EXPECT_TRUE(passed) << text;
 }

@@ -176,23 +176,18 @@ Verdict check_restores(const Course& course, const Inputs& run) {
   return verdict(fmt::format("won from each of {} checkpoints", frames.size()), findings);
 }
 
-Verdict check_windows(const Course& course, const Inputs& run, const Replanning& replanning) {
+Verdict check_margins(const Course& course, const Inputs& run) {
+  const int bound = course.level().margin;
   const std::vector<Edge> edges = edges_of(run);
-  const std::vector<Window> windows = windows_of(course, run, replanning);
-  std::vector<std::string> findings;
-  std::size_t narrowest = 0;
-  for (std::size_t i = 0; i < edges.size(); ++i) {
-    if (windows[i].width() < windows[narrowest].width()) narrowest = i;
-    if (windows[i].width() >= course.level().window) continue;
-    findings.push_back(fmt::format("a {} of {} frames at {}", edges[i].press ? "press" : "release",
-                                   windows[i].width(),
-                                   course.where(course.follow(run, edges[i].frame))));
-  }
   if (edges.empty()) return {true, "no press"};
-  return verdict(fmt::format("every press and release can come in {} frames in a row; the "
-                             "narrowest, {}, at {}",
-                             course.level().window, windows[narrowest].width(),
-                             course.where(course.follow(run, edges[narrowest].frame))),
+  const std::vector<Margin> margins = margins_of(course, run, bound);
+  std::vector<std::string> findings;
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    if (margins[i].holds(bound)) continue;
+    findings.push_back(describe(course, run, edges[i], margins[i]));
+  }
+  return verdict(fmt::format("every press and release can come {} frame{} early or late", bound,
+                             bound == 1 ? "" : "s"),
                  findings);
 }
 

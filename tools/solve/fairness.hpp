@@ -1,7 +1,7 @@
 #pragma once
 
+#include "solve/margins.hpp"
 #include "solve/search.hpp"
-#include "solve/windows.hpp"
 
 // What every level must live up to.
 namespace brinco::solve {
@@ -25,9 +25,9 @@ Verdict check_mindless_play(const Course& course);
 /// Random input from the run's checkpoints always ends in a death or at the level end.
 Verdict check_random_play(const Course& course, const Inputs& run, int attempts);
 
-/// Every edge of the run can come in as many frames in a row as the level asks, and the level
-/// still be won.
-Verdict check_windows(const Course& course, const Inputs& run, const Replanning& replanning);
+/// Every edge of the run can come as many frames early and late as the level asks, and the level
+/// still be won by re-timing the next few edges.
+Verdict check_margins(const Course& course, const Inputs& run);
 
 /// Surveys every way through the level: none breaks the rules of a layout, none gets by for five
 /// seconds without input, and they can go on from the checkpoints with the button up.

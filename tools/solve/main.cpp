@@ -18,6 +18,8 @@ constexpr int kRandomAttempts = 1000;
 constexpr int kMostSteadiness = 10;
 constexpr int kShakyAttempts = 200;
 constexpr std::size_t kMostLossesTold = 4;
+/// Far enough to see which side of an edge is the wider.
+constexpr int kListedReach = 4;
 
 struct Options {
   std::filesystem::path assets;
@@ -29,6 +31,7 @@ struct Options {
   bool windows = false;
   bool shaky = false;
   std::string runs_folder;
+  std::string judged_folder;
   std::string strip_folder;
 };
 
@@ -63,24 +66,31 @@ void list_phrases(const Course& course, const Inputs& run) {
   }
 }
 
-/// Each edge of the run with its window; a ! marks one narrower than the level allows.
-void list_windows(const Course& course, const Inputs& run) {
+/// Each edge of the run with its margin, and then the narrowest; a ! marks one short of what the
+/// level asks.
+void list_margins(const Course& course, const Inputs& run) {
   const std::vector<Edge> edges = edges_of(run);
-  const std::vector<Window> windows = windows_of(course, run, {});
+  const std::vector<Margin> margins = margins_of(course, run, kListedReach);
+  const auto room = [](const Margin& margin) {
+    return std::min(margin.early_stopped_by_edge ? kListedReach : margin.early, margin.late);
+  };
+  std::size_t narrowest = 0;
   for (std::size_t i = 0; i < edges.size(); ++i) {
-    const Attempt attempt = course.follow(run, edges[i].frame);
-    const Window& window = windows[i];
-    fmt::print("  {:7} {:2} frames (-{} +{}){} at {}\n", edges[i].press ? "press" : "release",
-               window.width(), window.early, window.late,
-               window.width() < course.level().window ? " !" : "  ", course.where(attempt));
+    fmt::print("  {} {}\n", margins[i].holds(course.level().margin) ? " " : "!",
+               describe(course, run, edges[i], margins[i]));
+    if (room(margins[i]) < room(margins[narrowest])) narrowest = i;
+  }
+  if (!edges.empty()) {
+    fmt::print("  the narrowest: {}\n",
+               describe(course, run, edges[narrowest], margins[narrowest]));
   }
 }
 
 void tell_shaky_wins(const Course& course, const Inputs& run) {
   for (const int shake : {1, 2}) {
     const ShakyResult result = shaky_wins(course, run, {shake, kShakyAttempts});
-    fmt::print("  shaky hands, +-{} frames: {:.0f}% of {} attempts win\n", shake,
-               result.share_won * 100, kShakyAttempts);
+    fmt::print("  shaky hands, +-{} frames: {} of {} attempts win\n", shake, result.won,
+               kShakyAttempts);
     for (std::size_t i = 0; i < std::min(result.losses.size(), kMostLossesTold); ++i) {
       fmt::print("    {} lost at {}\n", result.losses[i].second, result.losses[i].first);
     }
@@ -90,7 +100,7 @@ void tell_shaky_wins(const Course& course, const Inputs& run) {
 
 bool prove(const Course& course, const Inputs& run) {
   auto coins = std::async(std::launch::async, check_coins, std::cref(course));
-  bool passed = tell(check_windows(course, run, {}));
+  bool passed = tell(check_margins(course, run));
   passed &= tell(check_mindless_play(course));
   passed &= tell(check_random_play(course, run, kRandomAttempts));
   passed &= tell(check_restores(course, run));
@@ -104,6 +114,31 @@ void tell_largest_steadiness(const Course& course, int known) {
   tell({true, fmt::format("the largest steadiness that wins is {}", known)});
 }
 
+/// Of runs placed in different ways, the one that gives every edge the level's margin and that
+/// shaky hands win most often, a frame off and then two; the first of equals.
+Inputs steadiest(const Course& course, std::vector<Inputs> runs) {
+  const auto score = [&](const Inputs& run) {
+    return std::tuple(check_margins(course, run).passed,
+                      shaky_wins(course, run, {1, kShakyAttempts}).won,
+                      shaky_wins(course, run, {2, kShakyAttempts}).won);
+  };
+  std::vector<std::tuple<bool, int, int>> scores(runs.size());
+  std::ranges::transform(runs, scores.begin(), score);
+  return std::move(runs[std::ranges::max_element(scores) - scores.begin()]);
+}
+
+/// The run in the folder to be judged, or else one derived anew.
+Outcome winning_run(const Course& course, const Options& options) {
+  if (!options.judged_folder.empty()) {
+    Inputs run = read_run(options.judged_folder, course.level().room.name);
+    return {course.follow(run, static_cast<int>(run.size())), std::move(run)};
+  }
+  auto [last, musical] = find_musical_run(course);
+  if (!last.won) return {last, std::move(musical)};
+  return {last, steadiest(course, {with_room_to_stray(course, musical, Going::kAsItStands),
+                                   with_room_to_stray(course, musical, Going::kCorrected)})};
+}
+
 bool solve(const Course& course, const Options& options) {
   const int k = options.steadiness > 0 ? options.steadiness : course.level().steadiness;
   bool passed = tell(check_steadiness(course, k));
@@ -113,12 +148,11 @@ bool solve(const Course& course, const Options& options) {
     return passed;
   }
 
-  const auto [last, musical] = find_musical_run(course);
-  const Inputs run = last.won ? with_room_to_stray(course, musical) : musical;
+  const auto [last, run] = winning_run(course, options);
   passed &= tell(last.won ? check_run(course, run)
                           : Verdict{false, "the best run ends at " + course.where(last)});
   if (options.phrases) list_phrases(course, run);
-  if (options.windows) list_windows(course, run);
+  if (options.windows) list_margins(course, run);
   if (options.shaky) tell_shaky_wins(course, run);
   if (!options.strip_folder.empty()) draw_strip(course, run, options.assets, options.strip_folder);
   if (!last.won) return false;
@@ -141,10 +175,13 @@ int main(int argc, char** argv) try {
   app.add_flag("--phrases", options.phrases,
                "List each phrase's beats and presses; ! is off the beat");
   app.add_flag("--windows", options.windows,
-               "List the window of each press and release; ! is narrower than the level asks");
+               "List how early and late each press and release may come; ! is less than the "
+               "level asks");
   app.add_flag("--shaky", options.shaky,
                "Tell how often a player whose timing strays by 1 or 2 frames wins");
   app.add_option("--runs", options.runs_folder, "Write the winning run into this folder");
+  app.add_option("--judge", options.judged_folder,
+                 "Judge the winning run in this folder, such as tests/runs, in place of a new one");
   app.add_option("--strip", options.strip_folder, "Draw the level and the run into this folder");
   CLI11_PARSE(app, argc, argv);
 

@@ -1,23 +1,24 @@
 #pragma once
 
-#include "solve/windows.hpp"
+#include "solve/margins.hpp"
 
 namespace brinco::solve {
 
-/// A player who means each press and release for the middle of its window, lands it up to
-/// `shake` frames either side of that, at random, and then plans the rest anew from where it is.
+/// A player who means each press and release for its plan's frame, lands it up to `shake` frames
+/// either side of it, at random, and then corrects as a person can: it re-times the next few
+/// edges as little as still wins, and is lost where no such re-timing does.
 struct ShakyHands {
   int shake = 1;
   int attempts = 200;
 };
 
 struct ShakyResult {
-  double share_won = 0;
+  int won = 0;
   /// Where the lost attempts ended, the commonest first, with how many ended there.
   std::vector<std::pair<std::string, int>> losses;
 };
 
-/// How often such a player wins from the level's start, following `run` where it can.
+/// How often such a player wins from the level's start, following `run`.
 ShakyResult shaky_wins(const Course& course, const Inputs& run, const ShakyHands& hands);
 
 }  // namespace brinco::solve

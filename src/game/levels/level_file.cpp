@@ -21,7 +21,7 @@ constexpr char kGoesOn = '~';
 constexpr int kMostBeats = 600;
 constexpr int kMostFramesPerBeat = 30;
 constexpr int kMostSteadiness = 8;
-constexpr int kWidestWindow = 15;
+constexpr int kWidestMargin = 7;
 constexpr std::size_t kMostPlacements = 50'000;
 
 /// Just above the floor: a vehicle that has never fallen has no pull yet, and its first jump would
@@ -61,11 +61,11 @@ class LevelReader {
       : content_(content), legend_(legend), file_(file) {}
 
   Level read(std::string name) {
-    file_.allow_keys({"frames_per_beat", "beats", "steadiness", "window", "music", "vehicle",
+    file_.allow_keys({"frames_per_beat", "beats", "steadiness", "margin", "music", "vehicle",
                       "background", "intro", "place", "phrase"});
     level_.frames_per_beat = file_["frames_per_beat"].integer(1, kMostFramesPerBeat);
     level_.steadiness = file_["steadiness"].integer(1, kMostSteadiness);
-    if (const auto window = file_.find("window")) level_.window = window->integer(1, kWidestWindow);
+    if (const auto margin = file_.find("margin")) level_.margin = margin->integer(0, kWidestMargin);
     beats_ = file_["beats"].integer(1, kMostBeats);
 
     add_what_every_level_starts_with();

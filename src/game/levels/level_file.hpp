@@ -27,8 +27,8 @@ struct Level {
   int frames_per_beat = 0;
   /// It can be won by a player who acts only in every so many frames.
   int steadiness = 0;
-  /// The fewest frames in a row at which each press or release of the winning run may come.
-  int window = 1;
+  /// How many frames early and late every press and release of the winning run may come.
+  int margin = 0;
   std::vector<Phrase> phrases;
   /// The x that is level with the vehicle on each beat, from 0 to the level end.
   std::vector<double> beat_xs;
