@@ -1,6 +1,7 @@
 // How far a press may stray, and how a player corrects, against levels whose only ways through are
 // a jump or two.
 
+#include <fmt/format.h>
 #include <cmath>
 #include <optional>
 
@@ -13,76 +14,24 @@ namespace {
 
 using solve::Inputs;
 
+/// A phrase whose only row with anything in it is the one on the floor, with more placed by
+/// `place`.
+std::string on_the_floor(std::string_view floor, std::string_view place = "") {
+  constexpr std::string_view kEmptyRows = ".\n.\n.\n.\n.\n.\n.\n.\n";
+  return fmt::format("[[phrase]]\nname = \"Cacti\"\nbeat = 4\ngrid = '''\n{}{}\n'''\n{}\n",
+                     kEmptyRows, floor, place);
+}
+
 // Two cacti that the ball clears with a few frames to spare, and nowhere to land in between.
-constexpr std::string_view kCacti = R"(
-[[phrase]]
-name = "Cacti"
-beat = 4
-grid = '''
-.
-.
-.
-.
-.
-.
-.
-.
-^^
-'''
-)";
+const std::string kCacti = on_the_floor("^^");
 // The same cacti three fifths of a cell later, so that the middle of the jump's window falls
 // between two half-beats.
-constexpr std::string_view kLaterCacti = R"(
-[[phrase]]
-name = "Cacti"
-beat = 4
-grid = '''
-.
-.
-.
-.
-.
-.
-.
-.
-.
-'''
-place = [{ kind = "O_ENE_01", column = [0.6, 1.6], row = 8 }]
-)";
+const std::string kLaterCacti =
+    on_the_floor(".", R"(place = [{ kind = "O_ENE_01", column = [0.6, 1.6], row = 8 }])");
 // Two pairs of cacti, each cleared by a jump of its own.
-constexpr std::string_view kTwoCacti = R"(
-[[phrase]]
-name = "Cacti"
-beat = 4
-grid = '''
-.
-.
-.
-.
-.
-.
-.
-.
-^^.........^^
-'''
-)";
+const std::string kTwoCacti = on_the_floor("^^.........^^");
 // Two pairs so close that the second jump must come as soon as the first has landed.
-constexpr std::string_view kCloseCacti = R"(
-[[phrase]]
-name = "Cacti"
-beat = 4
-grid = '''
-.
-.
-.
-.
-.
-.
-.
-.
-^^...^^
-'''
-)";
+const std::string kCloseCacti = on_the_floor("^^...^^");
 constexpr int kBeats = 10;
 constexpr int kLatestPress = 120;
 /// Wider than any jump's window here, so that no margin is cut short by the reach.
