@@ -140,8 +140,6 @@ int earliest_frame(const std::vector<Edge>& edges, std::size_t index) {
 Correction correct_by(const Course& course, const Attempt& from, const Inputs& plan, Edge edge,
                       int at, std::span<const Retiming> tried);
 
-/// How an edge that comes elsewhere is played on.
-
 /// The plan played on with the edge at `at`: corrected, or as it stands, but for a release that
 /// a press coming later has to take along.
 Correction play_on(const Course& course, const Attempt& from, const Inputs& plan, Edge edge, int at,
