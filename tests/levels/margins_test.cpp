@@ -214,6 +214,46 @@ TEST_F(Correction, FindsNoNewPlan) {
   EXPECT_GT(*lost.lost_at, 0) << "where it was lost";
 }
 
+// A comet's holds add up to its height, so a rise cut short by a late press can be made good by
+// its own release or by the dive after it. A player mends it where it comes first: the release.
+TEST(CometCorrection, MovesTheNearerEdgeAmongEquals) {
+  // The comet rises from the floor, flies on, dives, and must pass a gap two cells high.
+  constexpr std::string_view kWall = "................#\n";
+  const std::string gap = fmt::format(
+      "[[phrase]]\nname = \"Gap\"\nbeat = 4\ngates = [[0, \"comet\"]]\ngrid = '''\n"
+      "{0}{0}{0}.\n.\n{0}{0}{0}{0}'''\n",
+      kWall);
+  const TestLevel level(gap, 2 * kBeats);
+  const solve::Course course(level.content(), level.level());
+  constexpr int kRise = 50;
+  constexpr int kDive = 80;
+  const auto holds = [](int rise, int dive) {
+    Inputs run(2 * kBeats * TestLevel::kFramesPerBeat * 3);
+    for (int frame = kRise; frame < kRise + rise; ++frame) run[frame].button = true;
+    for (int frame = kDive; frame < kDive + dive; ++frame) run[frame].button = true;
+    return run;
+  };
+  // A run that passes the gap as low as it can, with a dive long enough to be cut short.
+  int rise = 0;
+  int dive = 0;
+  for (int r = 4; rise == 0 && r < kDive - kRise; ++r) {
+    for (int d = 2; rise == 0 && d < r; ++d) {
+      if (wins(course, holds(r, d)) && !wins(course, holds(r, d + 1))) {
+        rise = r;
+        dive = d;
+      }
+    }
+  }
+  ASSERT_GT(rise, 0);
+
+  const Inputs plan = holds(rise, dive);
+  const solve::Correction mended =
+      solve::correct(course, course.follow(plan, kRise), plan, {kRise, true}, kRise + 1);
+  ASSERT_TRUE(mended.inputs);
+  const std::vector<int> frames = edge_frames(corrected(plan, kRise, *mended.inputs));
+  EXPECT_EQ(frames, (std::vector<int>{kRise + 1, kRise + rise + 1, kDive, kDive + dive}));
+}
+
 // Shaky hands aim at the run's own frame, not at the middle of the frames that win: from a run
 // that presses at the first of them, one press in three comes too early.
 TEST(ShakyHands, AimAtTheRunsOwnFrame) {

@@ -16,6 +16,7 @@ constexpr std::string_view kLegend = R"(
 "h" = { kind = "O_COL_25", y = -10 }
 
 [gates]
+comet = { kind = "O_PLAYER_C_16" }
 slow = { kind = "OT_VELOCIDAD_00" }
 fast = { kind = "OT_VELOCIDAD_03" }
 fastest = { kind = "OT_VELOCIDAD_06" }

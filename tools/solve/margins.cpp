@@ -32,6 +32,15 @@ int total(const Retiming& shifts) {
   return sum;
 }
 
+/// Less in all first; among equals, the one that moves the nearer edges more.
+bool nearer_first(const Retiming& a, const Retiming& b) {
+  if (total(a) != total(b)) return total(a) < total(b);
+  for (int i = 0; i < kRetimedEdges; ++i) {
+    if (std::abs(a[i]) != std::abs(b[i])) return std::abs(a[i]) > std::abs(b[i]);
+  }
+  return false;
+}
+
 /// Every way of re-timing the next edges, the least in all first and, among equals, the nearer
 /// edges moved first.
 const std::vector<Retiming>& retimings() {
@@ -48,7 +57,9 @@ const std::vector<Retiming>& retimings() {
       }
       all.push_back(shifts);
     }
-    std::ranges::stable_sort(all, std::less{}, total);
+    // Codes count up with the nearest edge's shift as the first digit, so among equals that
+    // differ only in sign the earlier comes first.
+    std::ranges::stable_sort(all, nearer_first);
     return all;
   }();
   return kAll;
